@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Fails when a layer includes what it must not: Qt outside platform/, the engine inside platform/,
+# or anything but the standard library and its own headers inside engine/.
+set -u
+cd "$(dirname "$0")/.."
+fail=0
+report() { echo "$1"; echo "$2"; fail=1; }
+
+hits=$(grep -rnE '#\s*include\s*[<"]Q' engine window 2>/dev/null)
+[ -z "$hits" ] || report "Qt headers outside platform/:" "$hits"
+
+hits=$(grep -rnE '#\s*include\s*"' engine 2>/dev/null | grep -vE '#\s*include\s*"engine/[A-Za-z0-9_]+\.h"')
+[ -z "$hits" ] || report "engine/ includes a header that is not its own:" "$hits"
+
+hits=$(grep -rnE '#\s*include\s*"engine/' platform 2>/dev/null)
+[ -z "$hits" ] || report "platform/ includes the engine:" "$hits"
+
+[ $fail -eq 0 ] && echo "layers are clean"
+exit $fail
