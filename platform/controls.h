@@ -1,0 +1,127 @@
+// The controls of a form: panels, labels, edit boxes, buttons and radio buttons.
+#pragma once
+
+#include "platform/graphics.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// A set of ss* flags.
+using TShiftState = unsigned;
+inline constexpr TShiftState ssShift = 1u << 0;
+inline constexpr TShiftState ssAlt = 1u << 1;
+inline constexpr TShiftState ssCtrl = 1u << 2;
+inline constexpr TShiftState ssLeft = 1u << 3;
+inline constexpr TShiftState ssRight = 1u << 4;
+inline constexpr TShiftState ssMiddle = 1u << 5;
+inline constexpr TShiftState ssDouble = 1u << 6;
+
+using TNotifyEvent = std::function<void(TObject* sender)>;
+using TMouseEvent =
+    std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+
+class TWinControl;
+
+// Every control is made with `new TXxx(parent)` and is owned and deleted by its parent.
+class TControl : public TObject {
+public:
+    class Impl;
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetBounds(int left, int top, int width, int height);
+
+    const TFont& Font() const;
+    void SetFont(const TFont& font);
+
+    TWinControl* Parent() const { return ParentControl; }
+    Impl& Internals() { return *Self; }
+
+protected:
+    TControl(TWinControl* parent, std::unique_ptr<Impl> impl);
+
+private:
+    TWinControl* ParentControl;
+    std::unique_ptr<Impl> Self;
+};
+
+// A control that can hold others and take the keyboard focus.
+class TWinControl : public TControl {
+public:
+    ~TWinControl() override;
+
+    int TabOrder() const;
+    void SetTabOrder(int order);
+    bool TabStop() const;
+    void SetTabStop(bool stop);
+
+    void SetFocus();
+    bool Focused() const;
+
+protected:
+    using TControl::TControl;
+
+private:
+    friend class TControl;
+    std::vector<std::unique_ptr<TControl>> Children;
+};
+
+class TPanel : public TWinControl {
+public:
+    explicit TPanel(TWinControl* parent);
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+};
+
+// A label always sizes itself to its text, so that no glyph is ever clipped.
+class TLabel : public TControl {
+public:
+    explicit TLabel(TWinControl* parent);
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+};
+
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TWinControl* parent);
+    std::string Text() const;
+    void SetText(const std::string& text);
+};
+
+class TButton : public TWinControl {
+public:
+    explicit TButton(TWinControl* parent);
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    // Runs OnClick as a press of the button would, through the framework's event dispatcher.
+    void Click();
+    TNotifyEvent OnClick;
+};
+
+// Radio buttons with the same parent exclude each other.
+class TRadioButton : public TWinControl {
+public:
+    explicit TRadioButton(TWinControl* parent);
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    bool Checked() const;
+    void SetChecked(bool checked);
+};
+
+} // namespace platform

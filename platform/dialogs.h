@@ -1,0 +1,16 @@
+// Modal message boxes.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Modal, the application title as caption, no icon, one "OK" button (Esc closes it too), placed
+// at the centre of the screen; returns when it is closed.
+void ShowMessage(const std::string& text);
+
+// The error box's text: a "." is appended when the message is not empty and its last character
+// (a UTF-8 code point) sorts after ".".
+std::string ErrorBoxText(const std::string& message);
+
+} // namespace platform

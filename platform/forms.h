@@ -1,0 +1,108 @@
+// The application object and the form: a top-level window whose client area keeps a retained
+// image that its Canvas draws into at once.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/graphics.h"
+#include "platform/sysutils.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class TForm : public TWinControl {
+public:
+    TForm();
+    ~TForm() override;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientSize(int width, int height);
+
+    TColor Color() const;
+    void SetColor(TColor color);
+
+    // Loads the named image from the program's resources (":/<name>.png") as the window icon.
+    void SetIcon(const std::string& resourceName);
+    bool HasIcon() const;
+
+    // The control that receives the keyboard focus when the window first shows.
+    void SetActiveControl(TWinControl* control);
+
+    // Drawing on it shows at once and never calls OnPaint.
+    TCanvas* Canvas();
+
+    // Any paint the form did not ask for itself (first showing, resize) erases the client image
+    // to the form colour and calls OnPaint. Repaint does the same at once.
+    void Repaint();
+
+    void Show();
+    void Close();
+    bool Visible() const;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnPaint;
+    // Left, right and middle presses on the client area outside the controls, the second press
+    // of a double click included. x and y are client coordinates.
+    TMouseEvent OnMouseDown;
+
+    // Runs OnCreate through the event dispatcher; called by TApplication::CreateForm.
+    void DoCreate();
+};
+
+// The program's title: the executable's file name without its folder, cut at its first ".",
+// every character after the first in lower case ("/usr/bin/KELVARO.EXE" gives "Kelvaro").
+std::string TitleFromExecutable(const std::string& path);
+
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+
+    // Creates the underlying Qt application; takes nothing from the command line.
+    void Initialize();
+    // The main window itself carries the task-bar entry.
+    bool MainFormOnTaskBar = false;
+
+    // Creates the form into `reference` (set before OnCreate runs), then runs its OnCreate.
+    // The first form created becomes the main form; the application owns it.
+    template <class FormClass> void CreateForm(FormClass*& reference) {
+        reference = new FormClass();
+        AdoptForm(reference);
+        reference->DoCreate();
+    }
+
+    // Shows the main form centred on the screen and runs the event loop until it closes.
+    void Run();
+
+    // The error box: the title as caption, the stop icon, the message with a full stop added
+    // by ErrorBoxText, one OK button.
+    void ShowException(const std::exception& error);
+
+    std::string Title() const;
+
+    // Runs every handler through this: an exception ends the handler, is shown in the error box,
+    // and the program goes on.
+    template <class Handler> void Dispatch(Handler&& handler) noexcept {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            ShowException(error);
+        } catch (...) {
+            ShowException(Exception(""));
+        }
+    }
+
+private:
+    void AdoptForm(TForm* form);
+    std::vector<std::unique_ptr<TForm>> Forms;
+};
+
+extern TApplication* Application;
+
+} // namespace platform

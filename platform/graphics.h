@@ -1,0 +1,64 @@
+// Colours, fonts and the canvas: the drawing primitives the game window uses, with the old
+// framework's box rules (a box includes its left and top edge and excludes its right and bottom).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// 0x00BBGGRR: red in the low byte, as the game's colour constants expect.
+using TColor = std::int32_t;
+
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clBtnFace = 0xF0F0F0;
+inline constexpr TColor clWindowText = 0x000000;
+
+enum class TFontCharset { Default, Ansi };
+
+struct TFont {
+    std::string Name = "Tahoma";
+    // Negative: the character height in pixels (the em size), as the old framework stored it.
+    int Height = -11;
+    TFontCharset Charset = TFontCharset::Default;
+    TColor Color = clWindowText;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+};
+
+class TCanvas {
+public:
+    class Impl;
+    explicit TCanvas(std::unique_ptr<Impl> impl);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    // The fill of Rectangle and Ellipse. The pen is fixed: black, one pixel, solid.
+    TBrush Brush;
+
+    // The outline runs along x1, y1, x2 - 1 and y2 - 1; the inside is filled with the brush.
+    // An empty box (x2 <= x1 or y2 <= y1) draws nothing. Parts outside the surface are clipped;
+    // coordinates of any size are safe.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // The ellipse inscribed in the same box, outlined by the pen and filled with the brush.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void MoveTo(int x, int y);
+    // Draws from the current point up to, but not including, (x, y), which becomes current.
+    void LineTo(int x, int y);
+
+    // The colour of one pixel of the surface, or -1 for a point outside it.
+    TColor Pixel(int x, int y) const;
+
+    Impl& Internals() { return *Self; }
+
+private:
+    std::unique_ptr<Impl> Self;
+};
+
+} // namespace platform

@@ -1,0 +1,36 @@
+// Exceptions and the text/number conversions that the game's handlers rely on.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+namespace platform {
+
+// The base of every exception the form framework shows in its error box. The message is UTF-8.
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message);
+    const char* what() const noexcept override;
+    const std::string& Message() const noexcept { return MessageText; }
+
+private:
+    std::string MessageText;
+};
+
+// Raised by StrToInt for a text that is not an integer.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Accepts optional leading spaces (U+0020 only), at most one '+' or '-', then either decimal
+// digits whose value lies in the 32-bit signed range, or after "$", "x", "X", "0x" or "0X"
+// hexadecimal digits (either case) whose value fits in 32 bits, the bits read as a signed value.
+// Leading zeros are allowed; the digits must run to the end of the text. Anything else raises
+// EConvertError with "'<text>' は整数ではありません".
+std::int32_t StrToInt(const std::string& text);
+
+std::string IntToStr(std::int64_t value);
+
+} // namespace platform
