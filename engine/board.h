@@ -1,0 +1,56 @@
+// The board of the game and the rules that concern a single position.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum CellState : int32_t { Empty = 0, Black = 1, White = 2 };
+
+// Cells is row-major: row r, column c is element r * ColCount + c; row 0 is the top row. Every
+// function below expects Cells to hold exactly RowCount * ColCount values; the owner of the board
+// keeps the counts and the array in step.
+struct Board {
+    int32_t RowCount;
+    int32_t ColCount;
+    std::vector<CellState> Cells;
+};
+
+// Columns of one row's pieces; a column is -1 when the row holds no such piece, which only an
+// invalid position can show.
+struct Pieces {
+    int32_t BlackCol;
+    int32_t WhiteCol;
+};
+
+// The cell of row r and column c; the index is computed in 64 bits so that large boards cannot
+// overflow it.
+inline CellState StateAt(const Board& board, int32_t r, int32_t c) {
+    return board.Cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(board.ColCount) +
+                       static_cast<std::size_t>(c)];
+}
+
+// The first Black and the first White of row r, scanning from column 0; in a valid position these
+// are the row's only pieces. Usable as `auto [b, w] = FindPieces(board, r);`.
+Pieces FindPieces(const Board& board, int32_t r);
+
+// No value when every row holds exactly one black and one white piece; otherwise the message for
+// the first failing row, rows checked from the top and a row's black checks before its white ones.
+std::optional<std::string> ValidatePosition(const Board& board);
+
+// May row r's black piece move to column c? Black stays on its own side of white and lands on an
+// empty cell; a cell outside the board is never a legal target.
+bool IsLegalBlackMove(const Board& board, int32_t r, int32_t c);
+
+// True when every row is blocked for black (black at an edge with white beside it); true for a
+// board without rows.
+bool BlackCannotMove(const Board& board);
+
+// True when the two pieces of every row stand in neighbouring columns; true for a board without
+// rows.
+bool AllPairsAdjacent(const Board& board);
+
+} // namespace engine
