@@ -157,6 +157,9 @@ TEST(ChooseComputerMoveOracle, GapsWiderThanTwentyDigitsWrap) {
         // Gap 1 wants 0 after a retreat: the narrowest such gap is 2^20, at column 2^20 + 1.
         {"retreat right of black", Period + 10, 0, 2, 1, MoveTo(0, 2, Period + 1), false},
         {"advance right of black", Period + 10, 0, 2, 0, MoveTo(0, 2, 1), false},
+        // Gap 2^20 + 2 counts as 2, so the row's value is 2 and the first advance wins.
+        {"advance from a wrapped gap", Period + 10, 0, Period + 3, 0, MoveTo(0, Period + 3, 1),
+         true},
     };
     for (const WideCase& c : cases) {
         SCOPED_TRACE(c.What);
