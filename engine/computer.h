@@ -41,6 +41,8 @@ private:
 // the retreat pass first when k % 3 == 1 and endgame is clear; each pass visits rows from the top
 // and a row's candidates in increasing column order. Without a winner it takes, in the first row
 // where white can move, the smallest column white can reach. It costs one scan of the cells.
+// A row that lacks a piece, which only an invalid position has, offers no move, so a move handed
+// back always lies on the board.
 int32_t ChooseComputerMove(const Board& board, bool endgame, RandomSource& random, int32_t& fromCol,
                            int32_t& fromRow, int32_t& toCol, int32_t& toRow);
 
