@@ -32,6 +32,7 @@ using TMouseEvent =
     std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 
 class TWinControl;
+struct WinControlAccess;
 
 // Every control is made with `new TXxx(parent)` and is owned and deleted by its parent.
 class TControl : public TObject {
@@ -75,11 +76,15 @@ public:
     bool Focused() const;
 
 protected:
-    using TControl::TControl;
+    TWinControl(TWinControl* parent, std::unique_ptr<Impl> impl);
 
 private:
     friend class TControl;
-    std::vector<std::unique_ptr<TControl>> Children;
+    friend struct WinControlAccess;
+    // Owned: deleted with this control. A child removes itself from both lists when it goes.
+    std::vector<TControl*> Children;
+    // The controls that take the keyboard focus, in tab order.
+    std::vector<TWinControl*> TabList;
 };
 
 class TPanel : public TWinControl {

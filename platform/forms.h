@@ -99,8 +99,12 @@ public:
     }
 
 private:
+    friend class TForm;
     void AdoptForm(TForm* form);
-    std::vector<std::unique_ptr<TForm>> Forms;
+    // Called by a form that is deleted, so that the application does not delete it again.
+    void ForgetForm(TForm* form);
+    class Impl;
+    std::unique_ptr<Impl> Self;
 };
 
 extern TApplication* Application;

@@ -1,0 +1,366 @@
+// The controls: each one a Qt widget, placed, labelled and ordered as the form builds it.
+#include "platform/impl.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+QString ToQString(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string FromQString(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+QFont ToQFont(const TFont& font) {
+    QFont result(ToQString(font.Name));
+    if (font.Height < 0) {
+        result.setPixelSize(-font.Height);
+    } else if (font.Height > 0) {
+        // A positive height is the whole cell, internal leading included, as the old framework
+        // stored it: scale the em size so that ascent plus descent comes to that height.
+        result.setPixelSize(font.Height);
+        const qreal cell = QFontMetricsF(result).height();
+        if (cell > 0) {
+            result.setPixelSize(
+                std::max(1, static_cast<int>(std::lround(font.Height * font.Height / cell))));
+        }
+    }
+    return result;
+}
+
+namespace {
+
+QPalette WithTextColour(QPalette palette, TColor colour) {
+    const QColor text = QColor::fromRgb(ToQRgb(colour));
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::ButtonText, text);
+    return palette;
+}
+
+// A panel paints its raised bevel and its caption centred, like the old framework's, and is
+// opaque in its own colour so that nothing drawn on the form shows through it.
+class PanelWidget final : public QFrame {
+public:
+    PanelWidget() {
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setLineWidth(1);
+        setAutoFillBackground(true);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, QColor::fromRgb(ToQRgb(clBtnFace)));
+        setPalette(colours);
+    }
+    QString Caption;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        if (Caption.isEmpty()) {
+            return;
+        }
+        QPainter painter(this);
+        painter.drawText(contentsRect(), Qt::AlignCenter, Caption);
+    }
+};
+
+class LabelWidget final : public QLabel {
+public:
+    std::function<void()> FontChanged;
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange && FontChanged) {
+            FontChanged();
+        }
+    }
+};
+
+class LabelImpl final : public TControl::Impl {
+public:
+    LabelImpl() : Impl(new LabelWidget) {
+        Label()->setTextFormat(Qt::PlainText);
+        Label()->setWordWrap(false);
+        Label()->setMargin(0);
+        Label()->setIndent(0);
+        Label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        static_cast<LabelWidget*>(Widget)->FontChanged = [this] { ApplyBounds(); };
+    }
+    LabelWidget* Label() const { return static_cast<LabelWidget*>(Widget); }
+
+    // Left and top as given; width and height grow to what Qt says the text needs in the
+    // label's font, so no glyph is cut off whatever the face's metrics are.
+    void ApplyBounds() override {
+        const QSize needed = Label()->sizeHint();
+        Widget->setGeometry(Bounds.x(), Bounds.y(), std::max(Bounds.width(), needed.width()),
+                            std::max(Bounds.height(), needed.height()));
+    }
+};
+
+template <class WidgetClass> WidgetClass* WidgetIn(TControl& control) {
+    return static_cast<WidgetClass*>(control.Internals().Widget);
+}
+
+template <class WidgetClass> const WidgetClass* WidgetIn(const TControl& control) {
+    return static_cast<const WidgetClass*>(const_cast<TControl&>(control).Internals().Widget);
+}
+
+void SetTabStopPolicy(QWidget* widget, bool stop) {
+    widget->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+TForm* FormOf(TControl* control) {
+    while (control->Parent() != nullptr) {
+        control = control->Parent();
+    }
+    return dynamic_cast<TForm*>(control);
+}
+
+void ReapplyTabOrder(TControl* control) {
+    TForm* form = FormOf(control);
+    if (form != nullptr && form->Visible()) {
+        ApplyTabOrder(*form);
+    }
+}
+
+void CollectTabChain(TWinControl& control, std::vector<QWidget*>& chain) {
+    for (TWinControl* child : WinControlAccess::TabList(control)) {
+        QWidget* widget = child->Internals().Widget;
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            chain.push_back(widget);
+        }
+        CollectTabChain(*child, chain);
+    }
+}
+
+} // namespace
+
+void ApplyTabOrder(TWinControl& root) {
+    std::vector<QWidget*> chain;
+    CollectTabChain(root, chain);
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    }
+}
+
+TControl::TControl(TWinControl* parent, std::unique_ptr<Impl> impl)
+    : ParentControl(parent), Self(std::move(impl)) {
+    if (parent == nullptr) {
+        return;
+    }
+    Self->Font = parent->Font();
+    Self->Widget->setParent(parent->Internals().Widget);
+    // A press on a control belongs to that control, never to the form under it.
+    Self->Widget->setAttribute(Qt::WA_NoMousePropagation);
+    Self->Widget->show();
+    parent->Children.push_back(this);
+}
+
+TControl::~TControl() {
+    if (ParentControl != nullptr) {
+        auto& siblings = ParentControl->Children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+}
+
+int TControl::Left() const {
+    return Self->Widget->x();
+}
+int TControl::Top() const {
+    return Self->Widget->y();
+}
+int TControl::Width() const {
+    return Self->Widget->width();
+}
+int TControl::Height() const {
+    return Self->Widget->height();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    Self->Bounds = QRect(left, top, std::max(width, 0), std::max(height, 0));
+    Self->ApplyBounds();
+}
+
+const TFont& TControl::Font() const {
+    if (Self->ParentFont && ParentControl != nullptr) {
+        return ParentControl->Font();
+    }
+    return Self->Font;
+}
+
+void TControl::SetFont(const TFont& font) {
+    Self->Font = font;
+    Self->ParentFont = false;
+    Self->Widget->setFont(ToQFont(font));
+    Self->Widget->setPalette(WithTextColour(Self->Widget->palette(), font.Color));
+    Self->ApplyBounds();
+}
+
+TWinControl::TWinControl(TWinControl* parent, std::unique_ptr<Impl> impl)
+    : TControl(parent, std::move(impl)) {
+    if (parent != nullptr) {
+        parent->TabList.push_back(this);
+    }
+}
+
+TWinControl::~TWinControl() {
+    // Children go first, while this control's widget still exists to be their Qt parent.
+    while (!Children.empty()) {
+        delete Children.back();
+    }
+    if (Parent() != nullptr) {
+        auto& order = Parent()->TabList;
+        order.erase(std::remove(order.begin(), order.end(), this), order.end());
+    }
+}
+
+int TWinControl::TabOrder() const {
+    if (Parent() == nullptr) {
+        return -1;
+    }
+    const auto& order = Parent()->TabList;
+    return static_cast<int>(std::find(order.begin(), order.end(), this) - order.begin());
+}
+
+// As in the old framework, TabOrder is a position among the siblings: setting it moves this
+// control there and shifts the others; a position out of range puts it last.
+void TWinControl::SetTabOrder(int order) {
+    if (Parent() == nullptr) {
+        return;
+    }
+    auto& list = Parent()->TabList;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    const auto position = order < 0 || static_cast<std::size_t>(order) > list.size()
+                              ? list.size()
+                              : static_cast<std::size_t>(order);
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(position), this);
+    ReapplyTabOrder(this);
+}
+
+bool TWinControl::TabStop() const {
+    return (WidgetIn<QWidget>(*this)->focusPolicy() & Qt::TabFocus) != 0;
+}
+
+void TWinControl::SetTabStop(bool stop) {
+    SetTabStopPolicy(Internals().Widget, stop);
+    ReapplyTabOrder(this);
+}
+
+void TWinControl::SetFocus() {
+    QWidget* widget = Internals().Widget;
+    if (widget->isWindow()) {
+        widget->activateWindow();
+    }
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const {
+    return WidgetIn<QWidget>(*this)->hasFocus();
+}
+
+TPanel::TPanel(TWinControl* parent) : TWinControl(parent, std::make_unique<Impl>(new PanelWidget)) {
+    Internals().Widget->setFocusPolicy(Qt::NoFocus);
+}
+
+std::string TPanel::Caption() const {
+    return FromQString(WidgetIn<PanelWidget>(*this)->Caption);
+}
+
+void TPanel::SetCaption(const std::string& caption) {
+    auto* panel = WidgetIn<PanelWidget>(*this);
+    panel->Caption = ToQString(caption);
+    panel->update();
+}
+
+TLabel::TLabel(TWinControl* parent) : TControl(parent, std::make_unique<LabelImpl>()) {}
+
+std::string TLabel::Caption() const {
+    return FromQString(WidgetIn<QLabel>(*this)->text());
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+    WidgetIn<QLabel>(*this)->setText(ToQString(caption));
+    Internals().ApplyBounds();
+}
+
+TEdit::TEdit(TWinControl* parent) : TWinControl(parent, std::make_unique<Impl>(new QLineEdit)) {
+    SetTabStopPolicy(Internals().Widget, true);
+}
+
+std::string TEdit::Text() const {
+    return FromQString(WidgetIn<QLineEdit>(*this)->text());
+}
+
+void TEdit::SetText(const std::string& text) {
+    WidgetIn<QLineEdit>(*this)->setText(ToQString(text));
+}
+
+TButton::TButton(TWinControl* parent)
+    : TWinControl(parent, std::make_unique<Impl>(new QPushButton)) {
+    auto* button = WidgetIn<QPushButton>(*this);
+    button->setAutoDefault(false);
+    SetTabStopPolicy(button, true);
+    QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
+}
+
+std::string TButton::Caption() const {
+    return FromQString(WidgetIn<QPushButton>(*this)->text());
+}
+
+void TButton::SetCaption(const std::string& caption) {
+    WidgetIn<QPushButton>(*this)->setText(ToQString(caption));
+}
+
+void TButton::Click() {
+    Application->Dispatch([this] {
+        if (OnClick) {
+            OnClick(this);
+        }
+    });
+}
+
+// Qt's auto-exclusive radio buttons already exclude the others with the same parent widget.
+TRadioButton::TRadioButton(TWinControl* parent)
+    : TWinControl(parent, std::make_unique<Impl>(new QRadioButton)) {
+    SetTabStopPolicy(Internals().Widget, false);
+}
+
+std::string TRadioButton::Caption() const {
+    return FromQString(WidgetIn<QRadioButton>(*this)->text());
+}
+
+void TRadioButton::SetCaption(const std::string& caption) {
+    WidgetIn<QRadioButton>(*this)->setText(ToQString(caption));
+}
+
+bool TRadioButton::Checked() const {
+    return WidgetIn<QRadioButton>(*this)->isChecked();
+}
+
+void TRadioButton::SetChecked(bool checked) {
+    auto* button = WidgetIn<QRadioButton>(*this);
+    // Qt refuses to uncheck the checked button of an exclusive group; the old framework allowed
+    // it and left the group with none checked.
+    if (!checked && button->isChecked()) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+        return;
+    }
+    button->setChecked(checked);
+}
+
+} // namespace platform

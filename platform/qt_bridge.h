@@ -1,0 +1,24 @@
+// The Qt objects behind the framework's, for platform/ itself and for tests; the game never uses
+// it.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/graphics.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+namespace platform {
+
+QWidget* WidgetOf(TControl& control);
+
+// The form's retained client image, at the widget's device pixel ratio.
+QImage& ImageOf(TForm& form);
+
+// A canvas that draws on the given image, which must outlive it.
+std::unique_ptr<TCanvas> CanvasOver(QImage& image);
+
+} // namespace platform
