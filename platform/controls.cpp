@@ -206,7 +206,7 @@ void TControl::SetFont(const TFont& font) {
     Self->ParentFont = false;
     Self->Widget->setFont(ToQFont(font));
     Self->Widget->setPalette(WithTextColour(Self->Widget->palette(), font.Color));
-    Self->ApplyBounds();
+    // A label refits itself on Qt's font change event; nothing else moves or resizes.
 }
 
 TWinControl::TWinControl(TWinControl* parent, std::unique_ptr<Impl> impl)

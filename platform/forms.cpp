@@ -47,15 +47,14 @@ public:
 
 protected:
     // Qt paints the widget for its first showing, for our own update requests and for every
-    // resize. Only the requests are ours: any other paint starts afresh with OnPaint, as the
-    // old framework's paint message did.
-    void paintEvent(QPaintEvent* event) override {
+    // resize. The requests only show what the canvas has already drawn; the other paints start
+    // afresh with OnPaint, as the old framework's paint message did. They are told apart by
+    // their cause (show, resize, a new pixel ratio) rather than by their region, which Qt may
+    // merge or round, and so a grab of the widget shows the image without running OnPaint.
+    void paintEvent(QPaintEvent*) override {
         const bool remade = Owner.EnsureImage();
-        const bool unrequested =
-            remade || Owner.Unrequested || !Owner.Requested.contains(event->rect());
-        Owner.Requested = QRect();
-        Owner.Unrequested = false;
-        if (unrequested) {
+        if (remade || Owner.Unrequested) {
+            Owner.Unrequested = false;
             ++PaintDepth;
             Owner.PaintAll();
             --PaintDepth;
@@ -179,9 +178,6 @@ void FormImpl::PaintAll() {
 }
 
 void FormImpl::RequestUpdate(const QRect& rect) {
-    // The margin absorbs the rounding of a fractional pixel ratio, with which Qt may repaint a
-    // device pixel more than was asked for.
-    Requested |= rect.adjusted(-1, -1, 1, 1);
     Widget->update(rect);
 }
 
@@ -337,15 +333,17 @@ public:
     std::vector<std::unique_ptr<TForm>> Forms;
 };
 
-TApplication::TApplication() : Self(std::make_unique<Impl>()) {}
+TApplication::TApplication() : Self(new Impl) {}
 
 TApplication::~TApplication() {
-    // Each form tells the application it is going; take them out of the list first.
-    auto forms = std::move(Self->Forms);
-    Self->Forms.clear();
-    while (!forms.empty()) {
-        forms.pop_back();
+    // This runs among the program's static destructors, after Qt has already destroyed the
+    // global objects it made while running, so neither the QApplication nor a widget can be
+    // deleted safely any more; the process's exit reclaims them. Run deletes the forms while
+    // Qt is still whole.
+    if (Self->Qt != nullptr) {
+        return;
     }
+    delete Self;
 }
 
 namespace {
@@ -410,11 +408,19 @@ void TApplication::Run() {
     // apply once the window is up.
     widget->setWindowState(widget->windowState() &
                            ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    self.Closed = [] { QCoreApplication::quit(); };
+    // The loop ends exactly when the main form closes, and with no Quit event left queued.
+    const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    self.Closed = [] { QCoreApplication::exit(0); };
     mainForm->Show();
     QApplication::exec();
-    if (!Self->Forms.empty() && Self->Forms.front().get() == mainForm) {
-        self.Closed = nullptr;
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
+    // The program is over: the forms and their controls go now, while Qt can still take their
+    // widgets down.
+    auto forms = std::move(Self->Forms);
+    Self->Forms.clear();
+    while (!forms.empty()) {
+        forms.pop_back();
     }
 }
 

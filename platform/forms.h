@@ -63,6 +63,8 @@ class TApplication {
 public:
     TApplication();
     ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
 
     // Creates the underlying Qt application; takes nothing from the command line.
     void Initialize();
@@ -77,7 +79,8 @@ public:
         reference->DoCreate();
     }
 
-    // Shows the main form centred on the screen and runs the event loop until it closes.
+    // Shows the main form centred on the screen and runs the event loop until it closes; then
+    // deletes the forms the application owns, with their controls.
     void Run();
 
     // The error box: the title as caption, the stop icon, the message with a full stop added
@@ -104,7 +107,8 @@ private:
     // Called by a form that is deleted, so that the application does not delete it again.
     void ForgetForm(TForm* form);
     class Impl;
-    std::unique_ptr<Impl> Self;
+    // Never freed once Qt is running: see the destructor.
+    Impl* Self;
 };
 
 extern TApplication* Application;

@@ -65,6 +65,9 @@ public:
         y1 = std::max<int64_t>(y1, 0);
         x2 = std::min<int64_t>(x2, Image.width());
         y2 = std::min<int64_t>(y2, Image.height());
+        if (x1 >= x2) {
+            return;
+        }
         for (int64_t y = y1; y < y2; ++y) {
             auto* line = reinterpret_cast<QRgb*>(Image.scanLine(static_cast<int>(y)));
             std::fill(line + x1, line + x2, colour);

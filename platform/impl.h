@@ -87,9 +87,7 @@ public:
     TWinControl* ActiveControl = nullptr;
     bool HasIcon = false;
     bool Centred = false;
-    // What the form asked Qt to repaint since the last paint began, and whether the next paint
-    // is one the form did not ask for (first showing, resize).
-    QRect Requested;
+    // Whether the next paint is one the form did not ask for (first showing, resize).
     bool Unrequested = true;
     std::function<void()> Closed;
 };

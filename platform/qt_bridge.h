@@ -6,6 +6,7 @@
 #include "platform/forms.h"
 #include "platform/graphics.h"
 
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
@@ -17,6 +18,9 @@ QWidget* WidgetOf(TControl& control);
 
 // The form's retained client image, at the widget's device pixel ratio.
 QImage& ImageOf(TForm& form);
+
+// The Qt font a control shows for the given font.
+QFont ToQFont(const TFont& font);
 
 // A canvas that draws on the given image, which must outlive it.
 std::unique_ptr<TCanvas> CanvasOver(QImage& image);

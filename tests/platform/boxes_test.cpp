@@ -1,0 +1,70 @@
+// The message box and the error box, read from the real QMessageBox offscreen.
+#include "box_watch.h"
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using platform::Application;
+
+namespace {
+
+struct BoxCase {
+    const char* What;
+    std::function<void()> Show;
+    std::string Text;
+    QMessageBox::Icon Icon;
+};
+
+} // namespace
+
+TEST(Boxes, ShowTitleTextIconAndOneOkButtonAndCloseWithEsc) {
+    const BoxCase cases[] = {
+        {"message", [] { platform::ShowMessage("Computer Win!!"); }, "Computer Win!!",
+         QMessageBox::NoIcon},
+        {"Japanese message", [] { platform::ShowMessage("1行目の駒がありません"); },
+         "1行目の駒がありません", QMessageBox::NoIcon},
+        {"markup is shown as it is", [] { platform::ShowMessage("<b>x</b> & y"); }, "<b>x</b> & y",
+         QMessageBox::NoIcon},
+        {"error box adds the full stop",
+         [] { Application->ShowException(platform::EConvertError("'8 ' は整数ではありません")); },
+         "'8 ' は整数ではありません.", QMessageBox::Critical},
+        {"error box keeps a final '!'",
+         [] { Application->ShowException(std::runtime_error("failed!")); }, "failed!",
+         QMessageBox::Critical},
+        {"error box without text", [] { Application->ShowException(platform::Exception("")); }, "",
+         QMessageBox::Critical},
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    for (const BoxCase& c : cases) {
+        const auto boxes = WithBoxes(c.Show);
+        ASSERT_EQ(boxes.size(), 1u) << c.What;
+        const SeenBox& box = boxes[0];
+        EXPECT_EQ(box.Title, Application->Title()) << c.What;
+        EXPECT_EQ(box.Text, c.Text) << c.What;
+        EXPECT_EQ(box.Icon, c.Icon) << c.What;
+        EXPECT_EQ(box.Buttons, std::vector<std::string>{"OK"}) << c.What;
+        EXPECT_EQ(box.Format, Qt::PlainText) << c.What;
+        EXPECT_LE(std::abs(box.Geometry.center().x() - screen.center().x()), 1) << c.What;
+        EXPECT_LE(std::abs(box.Geometry.center().y() - screen.center().y()), 1) << c.What;
+    }
+}
+
+TEST(Boxes, TheCallerGoesOnOnlyAfterTheBoxCloses) {
+    std::vector<std::string> order;
+    const auto boxes = WithBoxes([&] {
+        order.push_back("before");
+        platform::ShowMessage("one");
+        order.push_back("between");
+        platform::ShowMessage("two");
+        order.push_back("after");
+    });
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].Text, "one");
+    EXPECT_EQ(boxes[1].Text, "two");
+    EXPECT_EQ(order, (std::vector<std::string>{"before", "between", "after"}));
+}

@@ -1,0 +1,272 @@
+// The controls through their real widgets: label sizes and glyphs, fonts, radio groups, tab
+// order and focus, the panel's bevel, and ownership.
+#include "platform/forms.h"
+#include "platform/qt_bridge.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRawFont>
+#include <QTest>
+#include <QTextLayout>
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+const TFont FormFont{"Tahoma", -11, TFontCharset::Default, clWindowText};
+
+// The number of dark pixels in an image of text drawn black on white.
+int InkIn(const QImage& image) {
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ink += qGray(image.pixel(x, y)) < 128;
+        }
+    }
+    return ink;
+}
+
+QImage WhiteImage(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+class ControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Form = std::make_unique<TForm>();
+        Form->SetClientSize(400, 300);
+        Form->SetFont(FormFont);
+        Panel = new TPanel(Form.get());
+        Panel->SetBounds(200, 8, 150, 280);
+    }
+    void ShowForm() {
+        Form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(*Form)));
+    }
+    std::unique_ptr<TForm> Form;
+    TPanel* Panel = nullptr;
+};
+
+} // namespace
+
+TEST(Fonts, TheWindowsFaceNamesMapToInstalledFonts) {
+    const std::pair<const char*, const char*> faces[] = {
+        {"ＭＳ ゴシック", "IPAGothic"},
+        {"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {"Tahoma", "DejaVu Sans"},
+    };
+    for (const auto& [asked, installed] : faces) {
+        const QFontInfo info(QFont(QString::fromUtf8(asked)));
+        EXPECT_EQ(info.family().toStdString(), installed) << asked;
+    }
+}
+
+TEST(Fonts, NegativeHeightIsThePixelSize) {
+    EXPECT_EQ(QFontInfo(WidgetOf(*std::make_unique<TForm>())->font()).pixelSize(), 11);
+    TForm form;
+    auto* label = new TLabel(&form);
+    label->SetFont({"ＭＳ ゴシック", -19, TFontCharset::Ansi, clWindowText});
+    EXPECT_EQ(QFontInfo(WidgetOf(*label)->font()).pixelSize(), 19);
+    EXPECT_EQ(label->Font().Height, -19);
+}
+
+// Every Japanese character of a Tahoma text is drawn from a font that has it, not as a box.
+TEST(Fonts, JapaneseTextInTahomaShowsRealGlyphs) {
+    const QString text = QString::fromUtf8("黒の駒を左右に白の駒を ＳＥＴ 先手 / 黒");
+    QTextLayout layout(text, ToQFont(FormFont));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        for (const quint32 index : run.glyphIndexes()) {
+            EXPECT_NE(index, 0u) << "missing glyph in " << font.familyName().toStdString();
+            ++glyphs;
+        }
+    }
+    EXPECT_EQ(glyphs, text.size());
+}
+
+TEST_F(ControlsTest, LabelsGrowToTheirTextSoNothingIsClipped) {
+    struct Case {
+        std::string Caption;
+        TFont Font;
+        int Width, Height;
+    };
+    const Case cases[] = {
+        {"黒の駒を左右に白の駒を", FormFont, 119, 13},
+        {"め、ＳＥＴボタンをクリックし", FormFont, 118, 13},
+        {"動させます", FormFont, 49, 13},
+        {"縦の数", FormFont, 34, 13},
+        {"Nim value: 12345", {"ＭＳ ゴシック", -19, TFontCharset::Ansi, clWindowText}, 10, 19},
+        {"", {"ＭＳ ゴシック", -19, TFontCharset::Ansi, clWindowText}, 10, 19},
+    };
+    for (const Case& c : cases) {
+        auto* label = new TLabel(Panel);
+        label->SetFont(c.Font);
+        label->SetBounds(8, 16, c.Width, c.Height);
+        label->SetCaption(c.Caption);
+        EXPECT_EQ(label->Left(), 8);
+        EXPECT_EQ(label->Top(), 16);
+        const QFontMetrics metrics(ToQFont(c.Font));
+        const QRect ink = metrics.boundingRect(QString::fromUtf8(c.Caption.c_str()));
+        if (c.Caption.empty()) {
+            // Nothing to fit: the bounds stay as given.
+            EXPECT_EQ(label->Width(), c.Width);
+            EXPECT_EQ(label->Height(), c.Height);
+            delete label;
+            continue;
+        }
+        EXPECT_GE(label->Width(), std::max(c.Width, ink.right() + 1)) << c.Caption;
+        EXPECT_GE(label->Height(), std::max(c.Height, metrics.height())) << c.Caption;
+        // The label draws as much ink at its own size as when it is given room to spare.
+        QWidget* widget = WidgetOf(*label);
+        QImage own = WhiteImage(widget->size());
+        widget->render(&own);
+        const QSize fitted = widget->size();
+        widget->resize(fitted + QSize(60, 30));
+        QImage roomy = WhiteImage(widget->size());
+        widget->render(&roomy);
+        widget->resize(fitted);
+        EXPECT_EQ(InkIn(own), InkIn(roomy)) << c.Caption;
+        delete label;
+    }
+}
+
+TEST_F(ControlsTest, ElevenJapaneseGlyphsAtElevenPixelsNeedAHundredAndTwentyOne) {
+    auto* label = new TLabel(Panel);
+    label->SetFont(FormFont);
+    label->SetBounds(8, 16, 119, 13);
+    label->SetCaption("黒の駒を左右に白の駒を");
+    EXPECT_GE(label->Width(), 121);
+}
+
+TEST_F(ControlsTest, LabelsFollowTheirParentsFont) {
+    auto* label = new TLabel(Form.get());
+    label->SetBounds(0, 0, 1, 1);
+    label->SetCaption("黒の駒を左右に白の駒を");
+    EXPECT_EQ(label->Font().Height, -11);
+    const int narrow = label->Width();
+    Form->SetFont({"Tahoma", -22, TFontCharset::Default, clWindowText});
+    EXPECT_EQ(label->Font().Height, -22);
+    EXPECT_GE(label->Width(), 2 * narrow - 2);
+}
+
+TEST_F(ControlsTest, TextsAndCaptionsRoundTripInUtf8) {
+    auto* edit = new TEdit(Panel);
+    auto* button = new TButton(Panel);
+    auto* radio = new TRadioButton(Panel);
+    edit->SetText("８ x");
+    button->SetCaption("ＳＥＴ");
+    radio->SetCaption("先手 / 黒");
+    Panel->SetCaption("");
+    Form->SetCaption("Kelvaro's Game ver.1.2");
+    EXPECT_EQ(edit->Text(), "８ x");
+    EXPECT_EQ(static_cast<QLineEdit*>(WidgetOf(*edit))->text(), QString::fromUtf8("８ x"));
+    EXPECT_EQ(button->Caption(), "ＳＥＴ");
+    EXPECT_EQ(radio->Caption(), "先手 / 黒");
+    EXPECT_EQ(Panel->Caption(), "");
+    EXPECT_EQ(WidgetOf(*Form)->windowTitle().toStdString(), "Kelvaro's Game ver.1.2");
+}
+
+TEST_F(ControlsTest, RadioButtonsExcludeOthersOnTheSameParentOnly) {
+    auto* black = new TRadioButton(Panel);
+    auto* white = new TRadioButton(Panel);
+    auto* other = new TRadioButton(Form.get());
+    black->SetChecked(true);
+    other->SetChecked(true);
+    EXPECT_TRUE(black->Checked());
+    EXPECT_FALSE(white->Checked());
+    white->SetChecked(true);
+    EXPECT_FALSE(black->Checked());
+    EXPECT_TRUE(white->Checked());
+    EXPECT_TRUE(other->Checked());
+    ShowForm();
+    QTest::mouseClick(WidgetOf(*black), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
+    EXPECT_TRUE(black->Checked());
+    EXPECT_FALSE(white->Checked());
+    EXPECT_TRUE(other->Checked());
+    // Unchecking leaves the group with none checked.
+    black->SetChecked(false);
+    EXPECT_FALSE(black->Checked());
+    EXPECT_FALSE(white->Checked());
+}
+
+// Tab walks the controls by TabOrder, whatever order they were made in, and skips those that
+// are no tab stop.
+TEST_F(ControlsTest, TabFollowsTabOrder) {
+    auto* button = new TButton(Panel);
+    auto* second = new TEdit(Panel);
+    auto* first = new TEdit(Panel);
+    auto* noStop = new TRadioButton(Panel);
+    auto* last = new TRadioButton(Panel);
+    first->SetTabOrder(0);
+    second->SetTabOrder(1);
+    button->SetTabOrder(2);
+    noStop->SetTabOrder(3);
+    last->SetTabOrder(4);
+    last->SetTabStop(true);
+    EXPECT_EQ(first->TabOrder(), 0);
+    EXPECT_EQ(button->TabOrder(), 2);
+    EXPECT_EQ(last->TabOrder(), 4);
+    EXPECT_TRUE(first->TabStop());
+    EXPECT_FALSE(noStop->TabStop());
+    Form->SetActiveControl(first);
+    ShowForm();
+    ASSERT_TRUE(first->Focused());
+    const TWinControl* expected[] = {second, button, last, first};
+    for (const TWinControl* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(next->Focused()) << "after Tab, TabOrder " << next->TabOrder();
+    }
+    second->SetFocus();
+    EXPECT_TRUE(second->Focused());
+}
+
+TEST_F(ControlsTest, PanelHasARaisedBevelOfOnePixel) {
+    ShowForm();
+    const QImage panel = WidgetOf(*Panel)->grab().toImage();
+    const QRgb face = panel.pixel(75, 140);
+    const QRgb topLeft = panel.pixel(75, 0);
+    const QRgb bottomRight = panel.pixel(75, panel.height() - 1);
+    EXPECT_GT(qGray(topLeft), qGray(face));
+    EXPECT_LT(qGray(bottomRight), qGray(face));
+    EXPECT_EQ(panel.pixel(75, 1), face);
+    EXPECT_EQ(panel.pixel(1, 140), face);
+}
+
+TEST_F(ControlsTest, BoundsAreWhereSetBoundsPutThem) {
+    auto* edit = new TEdit(Panel);
+    edit->SetBounds(24, 332, 65, 31);
+    EXPECT_EQ(edit->Left(), 24);
+    EXPECT_EQ(edit->Top(), 332);
+    EXPECT_EQ(edit->Width(), 65);
+    EXPECT_EQ(edit->Height(), 31);
+    EXPECT_EQ(WidgetOf(*edit)->parentWidget(), WidgetOf(*Panel));
+    EXPECT_EQ(Panel->Left(), 200);
+}
+
+// Children are deleted with their parent, and a child deleted first leaves its parent's lists.
+TEST_F(ControlsTest, ParentsOwnTheirChildren) {
+    auto* edit = new TEdit(Panel);
+    auto* label = new TLabel(Panel);
+    QPointer<QWidget> editWidget = WidgetOf(*edit);
+    QPointer<QWidget> labelWidget = WidgetOf(*label);
+    auto* early = new TButton(Panel);
+    QPointer<QWidget> earlyWidget = WidgetOf(*early);
+    delete early;
+    EXPECT_TRUE(earlyWidget.isNull());
+    EXPECT_EQ(edit->TabOrder(), 0);
+    Form.reset();
+    EXPECT_TRUE(editWidget.isNull());
+    EXPECT_TRUE(labelWidget.isNull());
+}

@@ -1,0 +1,344 @@
+// The form through its real widget offscreen: the repaint rule, the mouse, the dispatcher, and
+// the application's start-up and run.
+#include "box_watch.h"
+#include "platform/forms.h"
+#include "platform/qt_bridge.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+constexpr TColor FormColour = 0x40A0C0;
+
+struct Press {
+    TMouseButton Button;
+    TShiftState Shift;
+    int X, Y;
+};
+
+// A form that records its paints and presses; its OnPaint draws a fixed box at (10, 10).
+class RecordingForm : public TForm {
+public:
+    RecordingForm() {
+        SetClientSize(200, 150);
+        SetColor(FormColour);
+        SetCaption("test form");
+        OnPaint = [this](TObject*) {
+            ++Paints;
+            Canvas()->Brush.Color = clWhite;
+            Canvas()->Rectangle(10, 10, 30, 30);
+        };
+        OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x,
+                             int y) {
+            EXPECT_EQ(sender, this);
+            Presses.push_back({button, shift, x, y});
+        };
+    }
+    int Paints = 0;
+    std::vector<Press> Presses;
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Form = std::make_unique<RecordingForm>();
+        Form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Widget()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Paints > 0; }, 2000));
+    }
+
+    QWidget* Widget() { return WidgetOf(*Form); }
+
+    // What the window shows: offscreen, a grab of the window reads Qt's backing store and does
+    // not paint the widget again.
+    QImage Shown() {
+        QCoreApplication::processEvents();
+        return Widget()->screen()->grabWindow(Widget()->winId()).toImage();
+    }
+
+    std::unique_ptr<RecordingForm> Form;
+};
+
+} // namespace
+
+TEST_F(FormTest, FirstShowingErasesToTheFormColourAndCallsOnPaintOnce) {
+    EXPECT_EQ(Form->Paints, 1);
+    EXPECT_EQ(Form->Canvas()->Pixel(100, 100), FormColour);
+    EXPECT_EQ(Form->Canvas()->Pixel(20, 20), clWhite);
+    const QImage shown = Shown();
+    EXPECT_EQ(shown.pixel(100, 100), qRgb(0xC0, 0xA0, 0x40));
+    EXPECT_EQ(shown.pixel(20, 20), qRgb(255, 255, 255));
+}
+
+TEST_F(FormTest, DrawingShowsAtOnceWithoutOnPaint) {
+    Form->Canvas()->Brush.Color = clRed;
+    Form->Canvas()->Rectangle(50, 60, 90, 100);
+    Form->Canvas()->MoveTo(0, 120);
+    Form->Canvas()->LineTo(200, 120);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Shown().pixel(70, 80) == qRgb(255, 0, 0); }, 2000));
+    const QImage shown = Shown();
+    EXPECT_EQ(shown.pixel(50, 60), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(199, 120), qRgb(0, 0, 0));
+    EXPECT_EQ(Form->Paints, 1);
+    // A grab of the widget shows the image as it is and is no paint of the form's either.
+    const QImage grabbed = Widget()->grab().toImage();
+    EXPECT_EQ(grabbed.pixel(70, 80), qRgb(255, 0, 0));
+    EXPECT_EQ(Form->Paints, 1);
+}
+
+TEST_F(FormTest, ResizeErasesCallsOnPaintAndMovesNothing) {
+    Form->Canvas()->Brush.Color = clRed;
+    Form->Canvas()->Rectangle(50, 60, 90, 100); // not drawn by OnPaint, so a repaint loses it
+    Widget()->resize(320, 240);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form->Paints == 2; }, 2000));
+    QTest::qWait(20);
+    EXPECT_EQ(Form->Paints, 2);
+    EXPECT_EQ(Form->ClientWidth(), 320);
+    EXPECT_EQ(Form->ClientHeight(), 240);
+    // The image covers the whole enlarged client area.
+    EXPECT_EQ(ImageOf(*Form).width(), 320);
+    EXPECT_EQ(ImageOf(*Form).height(), 240);
+    EXPECT_EQ(Form->Canvas()->Pixel(319, 239), FormColour);
+    EXPECT_EQ(Form->Canvas()->Pixel(70, 80), FormColour);
+    // OnPaint's box is where it was, at its own size.
+    EXPECT_EQ(Form->Canvas()->Pixel(10, 10), clBlack);
+    EXPECT_EQ(Form->Canvas()->Pixel(29, 29), clBlack);
+    EXPECT_EQ(Form->Canvas()->Pixel(30, 30), FormColour);
+    const QImage shown = Shown();
+    EXPECT_EQ(shown.pixel(20, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(300, 200), qRgb(0xC0, 0xA0, 0x40));
+}
+
+TEST_F(FormTest, RepaintErasesAndCallsOnPaintAtOnce) {
+    Form->Canvas()->Brush.Color = clRed;
+    Form->Canvas()->Rectangle(50, 60, 90, 100);
+    Form->Repaint();
+    EXPECT_EQ(Form->Paints, 2);
+    EXPECT_EQ(Form->Canvas()->Pixel(70, 80), FormColour);
+    EXPECT_EQ(Form->Canvas()->Pixel(20, 20), clWhite);
+    QTest::qWait(20);
+    EXPECT_EQ(Form->Paints, 2);
+}
+
+TEST_F(FormTest, EveryPressOfEachButtonReachesOnMouseDownInClientCoordinates) {
+    QTest::mouseClick(Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(37, 21));
+    QTest::mouseClick(Widget(), Qt::RightButton, Qt::ShiftModifier, QPoint(5, 140));
+    QTest::mouseClick(Widget(), Qt::MiddleButton, Qt::NoModifier, QPoint(199, 0));
+    ASSERT_EQ(Form->Presses.size(), 3u);
+    EXPECT_EQ(Form->Presses[0].Button, TMouseButton::mbLeft);
+    EXPECT_EQ(Form->Presses[0].X, 37);
+    EXPECT_EQ(Form->Presses[0].Y, 21);
+    EXPECT_EQ(Form->Presses[0].Shift, ssLeft);
+    EXPECT_EQ(Form->Presses[1].Button, TMouseButton::mbRight);
+    EXPECT_EQ(Form->Presses[1].Shift, ssShift | ssRight);
+    EXPECT_EQ(Form->Presses[1].X, 5);
+    EXPECT_EQ(Form->Presses[1].Y, 140);
+    EXPECT_EQ(Form->Presses[2].Button, TMouseButton::mbMiddle);
+    EXPECT_EQ(Form->Presses[2].X, 199);
+    EXPECT_EQ(Form->Presses[2].Y, 0);
+}
+
+// A real double click is press, release, press, release; Qt turns the second press into a
+// double-click event, which must still count as a press.
+TEST_F(FormTest, DoubleClickGivesTwoPresses) {
+    QWindow* window = Widget()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(40, 50));
+    ASSERT_EQ(Form->Presses.size(), 2u);
+    for (const Press& p : Form->Presses) {
+        EXPECT_EQ(p.Button, TMouseButton::mbLeft);
+        EXPECT_EQ(p.X, 40);
+        EXPECT_EQ(p.Y, 50);
+    }
+    EXPECT_EQ(Form->Presses[0].Shift & ssDouble, 0u);
+    EXPECT_EQ(Form->Presses[1].Shift & ssDouble, ssDouble);
+}
+
+TEST_F(FormTest, PressesOnControlsDoNotReachTheForm) {
+    auto* panel = new TPanel(Form.get());
+    panel->SetBounds(100, 0, 60, 60);
+    auto* label = new TLabel(Form.get());
+    label->SetBounds(0, 100, 50, 20);
+    label->SetCaption("label");
+    QTest::qWait(10);
+    QTest::mouseClick(WidgetOf(*panel), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QTest::mouseClick(WidgetOf(*label), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(Form->Presses.empty());
+    QTest::mouseClick(Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(99, 30));
+    EXPECT_EQ(Form->Presses.size(), 1u);
+}
+
+// An exception in a handler ends that handler, shows in the error box, and the next event is
+// handled as usual.
+TEST_F(FormTest, ExceptionInAClickHandlerReachesTheErrorBoxAndTheNextClickIsHandled) {
+    auto* button = new TButton(Form.get());
+    button->SetBounds(100, 100, 80, 25);
+    button->SetCaption("SET");
+    int clicks = 0;
+    bool reachedTheEnd = false;
+    button->OnClick = [&](TObject* sender) {
+        EXPECT_EQ(sender, button);
+        ++clicks;
+        if (clicks == 1) {
+            StrToInt("8 ");
+        }
+        reachedTheEnd = true;
+    };
+    QTest::qWait(10);
+    const auto first = WithBoxes([&] { QTest::mouseClick(WidgetOf(*button), Qt::LeftButton); });
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].Text, "'8 ' は整数ではありません.");
+    EXPECT_EQ(first[0].Icon, QMessageBox::Critical);
+    EXPECT_EQ(first[0].Title, Application->Title());
+    EXPECT_FALSE(reachedTheEnd);
+    const auto second = WithBoxes([&] { QTest::mouseClick(WidgetOf(*button), Qt::LeftButton); });
+    EXPECT_TRUE(second.empty());
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(reachedTheEnd);
+}
+
+TEST_F(FormTest, EveryKindOfExceptionInAMouseHandlerIsShown) {
+    struct Case {
+        std::function<void()> Raise;
+        std::string Text;
+    };
+    const Case cases[] = {
+        {[] { throw Exception("1行目の駒がありません"); }, "1行目の駒がありません."},
+        {[] { throw std::runtime_error("plain failure"); }, "plain failure."},
+        {[] { throw 42; }, ""},
+    };
+    for (const Case& c : cases) {
+        Form->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { c.Raise(); };
+        const auto boxes = WithBoxes([&] { QTest::mouseClick(Widget(), Qt::LeftButton); });
+        ASSERT_EQ(boxes.size(), 1u) << c.Text;
+        EXPECT_EQ(boxes[0].Text, c.Text);
+    }
+}
+
+// A failing OnPaint shows its error box once the paint is over, and the form keeps working.
+TEST_F(FormTest, ExceptionInOnPaintIsShownAfterThePaint) {
+    Form->OnPaint = [](TObject*) { throw Exception("paint failed"); };
+    const auto boxes = WithBoxes([&] {
+        Widget()->resize(260, 180);
+        QTest::qWait(200);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, "paint failed.");
+    EXPECT_EQ(Form->Canvas()->Pixel(20, 20), FormColour);
+}
+
+TEST(Form, ShowPlacesTheClientAreaAtTheCentreOfTheScreenAndFocusesTheActiveControl) {
+    TForm form;
+    form.SetClientSize(300, 200);
+    auto* first = new TEdit(&form);
+    auto* second = new TEdit(&form);
+    first->SetBounds(10, 10, 80, 24);
+    second->SetBounds(10, 50, 80, 24);
+    form.SetActiveControl(second);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(form)));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect client = WidgetOf(form)->geometry();
+    EXPECT_EQ(client.x(), screen.x() + (screen.width() - 300) / 2);
+    EXPECT_EQ(client.y(), screen.y() + (screen.height() - 200) / 2);
+    EXPECT_TRUE(second->Focused());
+    EXPECT_FALSE(first->Focused());
+}
+
+TEST(Form, IconComesFromTheResourcesWhenItExists) {
+    TForm form;
+    form.SetIcon("NO_SUCH_ICON");
+    EXPECT_FALSE(form.HasIcon());
+    EXPECT_TRUE(WidgetOf(form)->windowIcon().isNull());
+}
+
+namespace {
+
+// Records that the reference was already set when OnCreate ran, then fails in OnCreate.
+class FailingCreateForm : public TForm {
+public:
+    static FailingCreateForm** Reference;
+    FailingCreateForm() {
+        OnCreate = [this](TObject*) {
+            SeenItself = *Reference == this;
+            throw Exception("create failed");
+        };
+    }
+    ~FailingCreateForm() override { Destroyed = true; }
+    bool SeenItself = false;
+    static bool Destroyed;
+};
+
+FailingCreateForm** FailingCreateForm::Reference = nullptr;
+bool FailingCreateForm::Destroyed = false;
+
+} // namespace
+
+TEST(Application, CreateFormShowsAnOnCreateErrorAndGoesOnThenRunEndsWhenTheFormCloses) {
+    FailingCreateForm* form = nullptr;
+    FailingCreateForm::Reference = &form;
+    const auto boxes = WithBoxes([&] { Application->CreateForm(form); });
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->SeenItself);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, "create failed.");
+
+    form->SetClientSize(240, 160);
+    bool sawItShown = false;
+    QRect client;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (form->Visible()) {
+            sawItShown = true;
+            client = WidgetOf(*form)->geometry();
+            form->Close();
+        }
+    });
+    closer.start();
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "Run did not end";
+        QCoreApplication::quit();
+    });
+    watchdog.start(5000);
+    Application->Run();
+    closer.stop();
+    watchdog.stop();
+    EXPECT_TRUE(sawItShown);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(client.x(), screen.x() + (screen.width() - 240) / 2);
+    EXPECT_EQ(client.y(), screen.y() + (screen.height() - 160) / 2);
+    // When Run is over the application deletes the forms it owns.
+    EXPECT_TRUE(FailingCreateForm::Destroyed);
+}
+
+// A form that the program deletes itself leaves the application's list, so that it is not
+// deleted twice.
+TEST(Application, AFormDeletedByTheProgramIsNotDeletedAgain) {
+    TForm* form = nullptr;
+    Application->CreateForm(form);
+    delete form;
+    // With no form left Run has nothing to show: it returns at once, without running the loop.
+    bool loopRan = false;
+    QTimer tick;
+    tick.setSingleShot(true);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        loopRan = true;
+        QCoreApplication::exit(0);
+    });
+    tick.start(0);
+    Application->Run();
+    tick.stop();
+    EXPECT_FALSE(loopRan);
+}
