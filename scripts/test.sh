@@ -6,3 +6,6 @@ scripts/deps.sh test
 cmake --preset default -DKELVARO_BUILD_TESTS=ON -DKELVARO_BUILD_BENCH=ON >/dev/null
 cmake --build --preset default
 ctest --preset default -j"$(nproc)"
+# A bounded run of the libFuzzer targets, built with clang in their own tree.
+cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --target fuzz_strtoint &&
+    ctest --test-dir build/fuzz -L fuzz --output-on-failure
