@@ -102,11 +102,14 @@ public:
     LabelWidget* Label() const { return static_cast<LabelWidget*>(Widget); }
 
     // Left and top as given; width and height grow to what Qt says the text needs in the
-    // label's font, so no glyph is cut off whatever the face's metrics are.
+    // label's font, so no glyph is cut off whatever the face's metrics are. The height is at
+    // least one line of that font even for an empty text, as the old framework sized it, so a
+    // label's height does not jump when its first text arrives.
     void ApplyBounds() override {
         const QSize needed = Label()->sizeHint();
+        const int lineHeight = Label()->fontMetrics().height();
         Widget->setGeometry(Bounds.x(), Bounds.y(), std::max(Bounds.width(), needed.width()),
-                            std::max(Bounds.height(), needed.height()));
+                            std::max({Bounds.height(), needed.height(), lineHeight}));
     }
 };
 

@@ -120,9 +120,9 @@ TEST_F(ControlsTest, LabelsGrowToTheirTextSoNothingIsClipped) {
         const QFontMetrics metrics(ToQFont(c.Font));
         const QRect ink = metrics.boundingRect(QString::fromUtf8(c.Caption.c_str()));
         if (c.Caption.empty()) {
-            // Nothing to fit: the bounds stay as given.
+            // No text to fit: the width stays as given; the height is still one line.
             EXPECT_EQ(label->Width(), c.Width);
-            EXPECT_EQ(label->Height(), c.Height);
+            EXPECT_GE(label->Height(), std::max(c.Height, metrics.height()));
             delete label;
             continue;
         }
