@@ -1,0 +1,190 @@
+// A fresh game window for every test, driven through real Qt events offscreen, with the message
+// boxes it opens read and closed as a person would.
+#pragma once
+
+#include "engine/computer.h"
+#include "platform/forms.h"
+#include "platform/qt_bridge.h"
+#include "window/UKelvaro.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Hands out the given values in turn (the last one again once they run out) and counts the calls,
+// so a test fixes the computer's choice of pass order and sees how often it drew.
+class ScriptedRandom final : public engine::RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<std::int32_t> values) : Values(std::move(values)) {}
+    std::int32_t Next() override {
+        const std::int32_t value = Values[Calls < Values.size() ? Calls : Values.size() - 1];
+        ++Calls;
+        return value;
+    }
+    std::size_t Calls = 0;
+
+private:
+    std::vector<std::int32_t> Values;
+};
+
+struct PixelCase {
+    int X, Y;
+    platform::TColor Colour;
+    const char* What;
+};
+
+struct SeenBox {
+    std::string Title;
+    std::string Text;
+    QMessageBox::Icon Icon;
+    std::vector<std::string> Buttons;
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Form = new TForm1();
+        Form1 = Form;
+        Form->DoCreate();
+        Form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Widget()));
+    }
+
+    void TearDown() override {
+        Form1 = nullptr;
+        delete Form;
+    }
+
+    QWidget* Widget() { return platform::WidgetOf(*Form); }
+
+    // Runs the action and closes every message box it opens, in order, with Esc; returns what
+    // the boxes showed. A box still open after five seconds fails the test instead of hanging.
+    std::vector<SeenBox> WithBoxes(const std::function<void()>& action) {
+        std::vector<SeenBox> seen;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            SeenBox info{
+                box->windowTitle().toStdString(), box->text().toStdString(), box->icon(), {}};
+            for (QAbstractButton* button : box->buttons()) {
+                info.Buttons.push_back(button->text().remove('&').toStdString());
+            }
+            seen.push_back(info);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        poll.start();
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            ADD_FAILURE() << "a message box stayed open";
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        watchdog.start(5000);
+        action();
+        poll.stop();
+        watchdog.stop();
+        return seen;
+    }
+
+    std::vector<std::string> TextsOf(const std::function<void()>& action) {
+        std::vector<std::string> texts;
+        for (const SeenBox& box : WithBoxes(action)) {
+            texts.push_back(box.Text);
+        }
+        return texts;
+    }
+
+    void Press(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(Widget(), button, Qt::NoModifier, QPoint(x, y));
+    }
+
+    // The centre of cell (r, c) in client coordinates.
+    QPoint CentreOf(int r, int c) {
+        const CellBox box = CellBoxOf(Form->Layout, r, c);
+        return {(box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2};
+    }
+
+    void PressCell(int r, int c) {
+        const QPoint p = CentreOf(r, c);
+        Press(p.x(), p.y());
+    }
+
+    // SET with the given texts; returns the texts of the boxes it showed.
+    std::vector<std::string> Set(const std::string& rows, const std::string& cols) {
+        Form->Edit1->SetText(rows);
+        Form->Edit2->SetText(cols);
+        return TextsOf([&] { Form->Button1->Click(); });
+    }
+
+    // SET, then each row of the picture placed by set-up clicks: 'B' black, 'W' white, '.' empty.
+    // Leaves 先手 / 黒 checked, so that a following PLAY lets the person move first.
+    void SetUpPosition(const std::vector<std::string>& rows) {
+        const std::size_t cols = rows.empty() ? 0 : rows[0].size();
+        ASSERT_TRUE(Set(std::to_string(rows.size()), std::to_string(cols)).empty());
+        for (const char piece : {'B', 'W'}) {
+            (piece == 'B' ? Form->RadioButton1 : Form->RadioButton2)->SetChecked(true);
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                for (std::size_t c = 0; c < cols; ++c) {
+                    if (rows[r][c] == piece) {
+                        PressCell(static_cast<int>(r), static_cast<int>(c));
+                    }
+                }
+            }
+        }
+        Form->RadioButton1->SetChecked(true);
+        ASSERT_EQ(Picture(), rows);
+    }
+
+    // The cells as a picture in the letters SetUpPosition takes.
+    std::vector<std::string> Picture() {
+        std::vector<std::string> rows;
+        if (!Form->Board) {
+            return rows;
+        }
+        for (std::int32_t r = 0; r < Form->Board->RowCount; ++r) {
+            std::string row;
+            for (std::int32_t c = 0; c < Form->Board->ColCount; ++c) {
+                row += ".BW"[engine::StateAt(*Form->Board, r, c)];
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    ScriptedRandom& FixRandom(std::vector<std::int32_t> values) {
+        auto random = std::make_unique<ScriptedRandom>(std::move(values));
+        ScriptedRandom& ref = *random;
+        Form->Random = std::move(random);
+        return ref;
+    }
+
+    platform::TColor PixelAt(int x, int y) { return Form->Canvas()->Pixel(x, y); }
+
+    void ExpectPixels(std::initializer_list<PixelCase> cases) {
+        for (const PixelCase& p : cases) {
+            EXPECT_EQ(PixelAt(p.X, p.Y), p.Colour) << p.What << " at " << p.X << ", " << p.Y;
+        }
+    }
+
+    // The board square as the canvas holds it.
+    QImage Square() { return platform::ImageOf(*Form).copy(0, 0, 600, 600); }
+
+    TForm1* Form = nullptr;
+};

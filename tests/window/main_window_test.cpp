@@ -1,0 +1,146 @@
+// The main window as it first shows: caption, size, every control, fonts, focus and the icon.
+#include "form_fixture.h"
+
+#include <QFontInfo>
+#include <QLabel>
+
+namespace {
+
+using MainWindow = FormTest;
+
+TEST_F(MainWindow, CaptionSizeAndColour) {
+    EXPECT_TRUE(Form->Caption().starts_with("Kelvaro's Game ver.1.2  "));
+    EXPECT_GT(Form->Caption().size(), std::string("Kelvaro's Game ver.1.2  ").size());
+    EXPECT_EQ(Form->ClientWidth(), 742);
+    EXPECT_EQ(Form->ClientHeight(), 600);
+    EXPECT_EQ(Form->Color(), platform::clBtnFace);
+    EXPECT_TRUE(Form->HasIcon());
+}
+
+TEST_F(MainWindow, StartsInSetUpModeWithNoBoard) {
+    EXPECT_FALSE(Form->Board.has_value());
+    EXPECT_EQ(Form->Playing, 0);
+    EXPECT_EQ(Form->Endgame, 0);
+    EXPECT_NE(Form->Random, nullptr);
+    EXPECT_EQ(Form->Edit1->Text(), "8");
+    EXPECT_EQ(Form->Edit2->Text(), "8");
+    EXPECT_TRUE(Form->RadioButton1->Checked());
+    EXPECT_FALSE(Form->RadioButton2->Checked());
+    EXPECT_EQ(Form->Label16->Caption(), "");
+    EXPECT_TRUE(Form->Edit1->Focused());
+}
+
+// Labels size themselves to their text, so for them the table's size is the least they may be.
+TEST_F(MainWindow, EveryControlSitsWhereItShouldWithItsTextAndFont) {
+    struct Row {
+        const char* Name;
+        platform::TControl* Control;
+        int Left, Top, Width, Height;
+        std::string Text;
+        const char* Family;
+        int PixelSize;
+        bool SizedToText;
+    };
+    const Row rows[] = {
+        {"Panel1", Form->Panel1, 600, 8, 150, 600, "", nullptr, 0, false},
+        {"Label3", Form->Label3, 8, 16, 119, 13, "黒の駒を左右に白の駒を", "DejaVu Sans", 11, true},
+        {"Label4", Form->Label4, 8, 35, 122, 13, "飛び越さずに移動させます", "DejaVu Sans", 11,
+         true},
+        {"Label5", Form->Label5, 8, 54, 117, 13, "コンピュータは白の駒を移", "DejaVu Sans", 11,
+         true},
+        {"Label6", Form->Label6, 8, 73, 49, 13, "動させます", "DejaVu Sans", 11, true},
+        {"Label7", Form->Label7, 8, 92, 128, 13, "移動させる駒がなくなった方", "DejaVu Sans", 11,
+         true},
+        {"Label8", Form->Label8, 8, 112, 52, 13, "が負けです", "DejaVu Sans", 11, true},
+        {"Label9", Form->Label9, 8, 131, 124, 13, "まず、縦の数、横の数を決", "DejaVu Sans", 11,
+         true},
+        {"Label10", Form->Label10, 8, 152, 118, 13, "め、ＳＥＴボタンをクリックし", "DejaVu Sans",
+         11, true},
+        {"Label11", Form->Label11, 8, 176, 123, 13, "局面をマウスでセットします", "DejaVu Sans", 11,
+         true},
+        {"Label15", Form->Label15, 8, 200, 111, 13, "先手か後手かをセットし", "DejaVu Sans", 11,
+         true},
+        {"Label12", Form->Label12, 8, 219, 109, 13, "ＰＬＡＹボタンをクリックし", "DejaVu Sans", 11,
+         true},
+        {"Label13", Form->Label13, 8, 238, 113, 13, "マウスで移動する位置を", "DejaVu Sans", 11,
+         true},
+        {"Label14", Form->Label14, 8, 257, 52, 13, "指示します", "DejaVu Sans", 11, true},
+        {"Label16", Form->Label16, 16, 288, 0, 0, "", "IPAGothic", 19, true},
+        {"Label1", Form->Label1, 24, 313, 34, 13, "縦の数", "DejaVu Sans", 11, true},
+        {"Edit1", Form->Edit1, 24, 332, 65, 31, "8", "DejaVu Sans", 19, false},
+        {"Label2", Form->Label2, 24, 369, 34, 13, "横の数", "DejaVu Sans", 11, true},
+        {"Edit2", Form->Edit2, 24, 388, 65, 31, "8", "DejaVu Sans", 19, false},
+        {"Button1", Form->Button1, 24, 425, 75, 25, "ＳＥＴ", "IPAPGothic", 16, false},
+        {"RadioButton1", Form->RadioButton1, 24, 464, 113, 17, "先手 / 黒", "DejaVu Sans", 11,
+         false},
+        {"RadioButton2", Form->RadioButton2, 24, 497, 113, 17, "後手 / 白", "DejaVu Sans", 11,
+         false},
+        {"Button2", Form->Button2, 24, 520, 75, 25, "ＰＬＡＹ", "IPAGothic", 16, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(row.Control->Left(), row.Left);
+        EXPECT_EQ(row.Control->Top(), row.Top);
+        if (row.SizedToText) {
+            EXPECT_GE(row.Control->Width(), row.Width);
+            EXPECT_GE(row.Control->Height(), row.Height);
+        } else {
+            EXPECT_EQ(row.Control->Width(), row.Width);
+            EXPECT_EQ(row.Control->Height(), row.Height);
+        }
+        QWidget* widget = platform::WidgetOf(*row.Control);
+        if (row.Family != nullptr) {
+            const QFontInfo resolved(widget->font());
+            EXPECT_EQ(resolved.family().toStdString(), row.Family);
+            EXPECT_EQ(resolved.pixelSize(), row.PixelSize);
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !row.Text.empty()) {
+            EXPECT_EQ(label->text().toStdString(), row.Text);
+            // The whole text fits: nothing is clipped.
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+            EXPECT_GE(label->height(), label->fontMetrics().height());
+        }
+    }
+    // The status label grows with the nim value it shows.
+    Form->Label16->SetCaption("*1023");
+    auto* status = qobject_cast<QLabel*>(platform::WidgetOf(*Form->Label16));
+    ASSERT_NE(status, nullptr);
+    EXPECT_GE(status->width(), status->fontMetrics().horizontalAdvance("*1023"));
+    EXPECT_GE(status->height(), status->fontMetrics().height());
+    EXPECT_EQ(Form->Label16->Caption(), "*1023");
+
+    EXPECT_EQ(Form->Button1->Caption(), "ＳＥＴ");
+    EXPECT_EQ(Form->Button2->Caption(), "ＰＬＡＹ");
+    EXPECT_EQ(Form->RadioButton1->Caption(), "先手 / 黒");
+    EXPECT_EQ(Form->RadioButton2->Caption(), "後手 / 白");
+}
+
+TEST_F(MainWindow, TabMovesThroughTheControlsInOrder) {
+    QApplication::setActiveWindow(Widget());
+    ASSERT_TRUE(Form->Edit1->Focused());
+    const std::pair<const char*, platform::TWinControl*> order[] = {
+        {"Edit2", Form->Edit2},
+        {"Button1", Form->Button1},
+        {"RadioButton1", Form->RadioButton1},
+        {"Button2", Form->Button2},
+        {"Edit1", Form->Edit1},
+    };
+    for (const auto& [name, control] : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(control->Focused()) << "expected the focus in " << name;
+    }
+}
+
+TEST_F(MainWindow, EnlargingTheWindowMovesNothing) {
+    ASSERT_TRUE(Set("8", "8").empty());
+    Form->SetClientSize(1000, 800);
+    QTest::qWait(20);
+    EXPECT_EQ(Form->Panel1->Left(), 600);
+    EXPECT_EQ(Form->Panel1->Top(), 8);
+    EXPECT_EQ(Form->Button1->Left(), 24);
+    EXPECT_EQ(PixelAt(60, 60), platform::clBlack);
+    EXPECT_EQ(PixelAt(61, 61), platform::clRed);
+    EXPECT_EQ(PixelAt(800, 700), platform::clBtnFace);
+}
+
+} // namespace

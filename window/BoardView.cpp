@@ -1,0 +1,108 @@
+// Layout, drawing and hit-testing of the board square.
+#include "window/BoardView.h"
+
+#include <algorithm>
+
+using platform::TCanvas;
+
+BoardLayout ComputeLayout(std::int32_t rowCount, std::int32_t colCount) {
+    // A negative count would divide by zero at -2 and make no sense elsewhere; such a board has
+    // no cells to show, like one that is too large.
+    if (rowCount < 0 || colCount < 0) {
+        return {0, 0, BoardSquareSize / 2, BoardSquareSize / 2};
+    }
+    // 64-bit, since a count near the 32-bit limit plus the two margin cells overflows.
+    const std::int64_t cw = BoardSquareSize / (std::int64_t{colCount} + 2);
+    const std::int64_t ch = BoardSquareSize / (std::int64_t{rowCount} + 2);
+    const std::int64_t cell = ch < cw ? ch : cw;
+    BoardLayout layout;
+    layout.CellWidth = static_cast<std::int32_t>(cell);
+    layout.CellHeight = static_cast<std::int32_t>(cell);
+    layout.GridTop = static_cast<std::int32_t>((BoardSquareSize - cell * rowCount) / 2);
+    layout.GridLeft = static_cast<std::int32_t>((BoardSquareSize - cell * colCount) / 2);
+    return layout;
+}
+
+CellBox CellBoxOf(const BoardLayout& layout, std::int32_t r, std::int32_t c) {
+    const int cell = layout.CellWidth;
+    return {layout.GridLeft + c * cell, layout.GridTop + r * cell, layout.GridLeft + (c + 1) * cell,
+            layout.GridTop + (r + 1) * cell};
+}
+
+namespace {
+
+// The index whose cell span [origin + i * cell, origin + (i + 1) * cell) holds p, or none.
+std::optional<std::int32_t> SpanIndex(std::int64_t p, std::int64_t origin, std::int64_t cell,
+                                      std::int32_t count) {
+    if (cell <= 0 || count <= 0 || p < origin) {
+        return std::nullopt;
+    }
+    const std::int64_t i = (p - origin) / cell;
+    if (i >= count) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(i);
+}
+
+} // namespace
+
+std::optional<CellRef> CellAt(const BoardLayout& layout, std::int32_t rowCount,
+                              std::int32_t colCount, int x, int y) {
+    const auto col = SpanIndex(x, layout.GridLeft, layout.CellWidth, colCount);
+    const auto row = SpanIndex(y, layout.GridTop, layout.CellHeight, rowCount);
+    if (!row || !col) {
+        return std::nullopt;
+    }
+    return CellRef{*row, *col};
+}
+
+void DrawBoardFrame(TCanvas& canvas, const BoardLayout& layout, std::int32_t rowCount,
+                    std::int32_t colCount) {
+    canvas.Brush.Color = platform::clRed;
+    canvas.Rectangle(0, 0, BoardSquareSize, BoardSquareSize);
+    const int cell = layout.CellWidth;
+    // With cells of no size every grid line has no length and draws nothing, so skip the
+    // millions of them a huge board would otherwise visit.
+    if (cell <= 0 || rowCount < 0 || colCount < 0) {
+        return;
+    }
+    const int right = layout.GridLeft + colCount * cell;
+    const int bottom = layout.GridTop + rowCount * cell;
+    for (std::int32_t i = 0; i <= rowCount; ++i) {
+        canvas.MoveTo(layout.GridLeft, layout.GridTop + i * cell);
+        canvas.LineTo(right, layout.GridTop + i * cell);
+    }
+    for (std::int32_t i = 0; i <= colCount; ++i) {
+        canvas.MoveTo(layout.GridLeft + i * cell, layout.GridTop);
+        canvas.LineTo(layout.GridLeft + i * cell, bottom);
+    }
+}
+
+void DrawPiece(TCanvas& canvas, const BoardLayout& layout, std::int32_t r, std::int32_t c,
+               engine::CellState colour) {
+    canvas.Brush.Color = colour == engine::Black ? platform::clBlack : platform::clWhite;
+    const CellBox box = CellBoxOf(layout, r, c);
+    canvas.Ellipse(box.X1, box.Y1, box.X2, box.Y2);
+}
+
+void EraseCell(TCanvas& canvas, const BoardLayout& layout, std::int32_t r, std::int32_t c) {
+    canvas.Brush.Color = platform::clRed;
+    const CellBox box = CellBoxOf(layout, r, c);
+    canvas.Rectangle(box.X1, box.Y1, box.X2, box.Y2);
+}
+
+void DrawBoard(TCanvas& canvas, const BoardLayout& layout, const engine::Board& board) {
+    DrawBoardFrame(canvas, layout, board.RowCount, board.ColCount);
+    // Pieces in cells of no size draw nothing at all.
+    if (layout.CellWidth <= 0) {
+        return;
+    }
+    for (std::int32_t r = 0; r < board.RowCount; ++r) {
+        for (std::int32_t c = 0; c < board.ColCount; ++c) {
+            const engine::CellState state = engine::StateAt(board, r, c);
+            if (state != engine::Empty) {
+                DrawPiece(canvas, layout, r, c, state);
+            }
+        }
+    }
+}

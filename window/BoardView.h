@@ -1,0 +1,59 @@
+// The board's geometry and drawing: where the grid lies in the 600 x 600 square, how a cell is
+// drawn, and which cell a point of the window falls in.
+#pragma once
+
+#include "engine/board.h"
+#include "platform/graphics.h"
+
+#include <cstdint>
+#include <optional>
+
+// The side of the square the board is drawn in, at the top left of the client area.
+inline constexpr int BoardSquareSize = 600;
+
+struct BoardLayout {
+    std::int32_t CellWidth = 0;
+    std::int32_t CellHeight = 0;
+    std::int32_t GridTop = 0;
+    std::int32_t GridLeft = 0;
+};
+
+// A cell box (x1, y1, x2, y2): includes its left and top edge, excludes its right and bottom.
+struct CellBox {
+    int X1, Y1, X2, Y2;
+};
+
+struct CellRef {
+    std::int32_t Row;
+    std::int32_t Col;
+    bool operator==(const CellRef&) const = default;
+};
+
+// Centres the largest square cells that leave a margin of at least one cell on every side.
+// Counts of any size are safe: a negative count has no cells to show and gives cell 0 with the
+// grid at the centre of the square, and counts of 599 or more give cell 0.
+BoardLayout ComputeLayout(std::int32_t rowCount, std::int32_t colCount);
+
+// The one geometry that drawing and hit-testing share.
+CellBox CellBoxOf(const BoardLayout& layout, std::int32_t r, std::int32_t c);
+
+// The cell whose box holds the point, or none. The grid's right and bottom border lines belong
+// to no cell box, so a click on them is no click on a cell; nor is any point when cells have no
+// size.
+std::optional<CellRef> CellAt(const BoardLayout& layout, std::int32_t rowCount,
+                              std::int32_t colCount, int x, int y);
+
+// The red square and the grid lines.
+void DrawBoardFrame(platform::TCanvas& canvas, const BoardLayout& layout, std::int32_t rowCount,
+                    std::int32_t colCount);
+
+// A black or white disc inscribed in the cell.
+void DrawPiece(platform::TCanvas& canvas, const BoardLayout& layout, std::int32_t r, std::int32_t c,
+               engine::CellState colour);
+
+// The cell painted red again inside a one-pixel outline.
+void EraseCell(platform::TCanvas& canvas, const BoardLayout& layout, std::int32_t r,
+               std::int32_t c);
+
+// The frame and every piece of the board, as a full repaint draws them.
+void DrawBoard(platform::TCanvas& canvas, const BoardLayout& layout, const engine::Board& board);

@@ -1,0 +1,265 @@
+// The main window: its controls as laid out on screen, and the set-up and play handlers.
+#include "window/UKelvaro.h"
+
+#include "engine/nim.h"
+#include "platform/dialogs.h"
+#include "platform/sysutils.h"
+
+#include <ctime>
+#include <new>
+#include <vector>
+
+using namespace platform;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const TFont FormFont{"Tahoma", -11, TFontCharset::Default, clWindowText};
+
+struct LabelSpec {
+    TLabel* TForm1::*Field;
+    int Left, Top, Width, Height;
+    const char* Caption;
+};
+
+// The instructions, top to bottom: move the black pieces left and right without jumping over the
+// white ones; the computer moves the white pieces; whoever has no piece left to move loses; choose
+// the rows and columns, press SET and set the position up with the mouse; choose first or second
+// move; press PLAY and point with the mouse at the cell to move to.
+const LabelSpec PanelLabels[] = {
+    {&TForm1::Label3, 8, 16, 119, 13, "黒の駒を左右に白の駒を"},
+    {&TForm1::Label4, 8, 35, 122, 13, "飛び越さずに移動させます"},
+    {&TForm1::Label5, 8, 54, 117, 13, "コンピュータは白の駒を移"},
+    {&TForm1::Label6, 8, 73, 49, 13, "動させます"},
+    {&TForm1::Label7, 8, 92, 128, 13, "移動させる駒がなくなった方"},
+    {&TForm1::Label8, 8, 112, 52, 13, "が負けです"},
+    {&TForm1::Label9, 8, 131, 124, 13, "まず、縦の数、横の数を決"},
+    {&TForm1::Label10, 8, 152, 118, 13, "め、ＳＥＴボタンをクリックし"},
+    {&TForm1::Label11, 8, 176, 123, 13, "局面をマウスでセットします"},
+    {&TForm1::Label15, 8, 200, 111, 13, "先手か後手かをセットし"},
+    {&TForm1::Label12, 8, 219, 109, 13, "ＰＬＡＹボタンをクリックし"},
+    {&TForm1::Label13, 8, 238, 113, 13, "マウスで移動する位置を"},
+    {&TForm1::Label14, 8, 257, 52, 13, "指示します"},
+    {&TForm1::Label1, 24, 313, 34, 13, "縦の数"},
+    {&TForm1::Label2, 24, 369, 34, 13, "横の数"},
+};
+
+TLabel* MakeLabel(TWinControl* parent, const LabelSpec& spec) {
+    auto* label = new TLabel(parent);
+    label->SetFont(FormFont);
+    label->SetBounds(spec.Left, spec.Top, spec.Width, spec.Height);
+    label->SetCaption(spec.Caption);
+    return label;
+}
+
+// The refusals of SET share the conversion error's form: the text as typed, then what is wrong
+// with it.
+[[noreturn]] void RefuseNegative(const std::string& text) {
+    throw Exception("'" + text + "' は0以上の整数ではありません");
+}
+
+} // namespace
+
+TForm1::TForm1() {
+    SetCaption("Kelvaro's Game ver.1.2  Linux edition");
+    SetClientSize(742, 600);
+    SetColor(clBtnFace);
+    SetFont(FormFont);
+    SetIcon("MAINICON");
+
+    Panel1 = new TPanel(this);
+    Panel1->SetBounds(600, 8, 150, 600);
+    Panel1->SetCaption("");
+    Panel1->SetTabOrder(0);
+
+    for (const LabelSpec& spec : PanelLabels) {
+        this->*spec.Field = MakeLabel(Panel1, spec);
+    }
+
+    // The status label: empty until the computer's first move shows the nim value.
+    Label16 = new TLabel(Panel1);
+    Label16->SetFont({"ＭＳ ゴシック", -19, TFontCharset::Ansi, clWindowText});
+    Label16->SetBounds(16, 288, 10, 19);
+    Label16->SetCaption("");
+
+    const TFont countFont{"Tahoma", -19, TFontCharset::Default, clWindowText};
+    Edit1 = new TEdit(Panel1);
+    Edit1->SetFont(countFont);
+    Edit1->SetBounds(24, 332, 65, 31);
+    Edit1->SetText("8");
+    Edit1->SetTabOrder(0);
+
+    Edit2 = new TEdit(Panel1);
+    Edit2->SetFont(countFont);
+    Edit2->SetBounds(24, 388, 65, 31);
+    Edit2->SetText("8");
+    Edit2->SetTabOrder(1);
+
+    Button1 = new TButton(Panel1);
+    Button1->SetFont({"ＭＳ Ｐゴシック", -16, TFontCharset::Ansi, clWindowText});
+    Button1->SetBounds(24, 425, 75, 25);
+    Button1->SetCaption("ＳＥＴ");
+    Button1->SetTabOrder(2);
+    Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
+
+    RadioButton1 = new TRadioButton(Panel1);
+    RadioButton1->SetFont(FormFont);
+    RadioButton1->SetBounds(24, 464, 113, 17);
+    RadioButton1->SetCaption("先手 / 黒");
+    RadioButton1->SetChecked(true);
+    RadioButton1->SetTabOrder(3);
+    RadioButton1->SetTabStop(true);
+
+    RadioButton2 = new TRadioButton(Panel1);
+    RadioButton2->SetFont(FormFont);
+    RadioButton2->SetBounds(24, 497, 113, 17);
+    RadioButton2->SetCaption("後手 / 白");
+    RadioButton2->SetTabOrder(4);
+
+    Button2 = new TButton(Panel1);
+    Button2->SetFont({"ＭＳ ゴシック", -16, TFontCharset::Ansi, clWindowText});
+    Button2->SetBounds(24, 520, 75, 25);
+    Button2->SetCaption("ＰＬＡＹ");
+    Button2->SetTabOrder(5);
+    Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
+
+    SetActiveControl(Edit1);
+
+    OnCreate = [this](TObject* sender) { FormCreate(sender); };
+    OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+        FormMouseDown(sender, button, shift, x, y);
+    };
+    OnPaint = [this](TObject* sender) { FormPaint(sender); };
+}
+
+void TForm1::FormCreate(TObject*) {
+    Board.reset();
+    Random = std::make_unique<engine::GameRandom>(static_cast<std::int64_t>(std::time(nullptr)));
+}
+
+void TForm1::FormPaint(TObject*) {
+    Label16->SetCaption("");
+    if (!Board) {
+        return;
+    }
+    DrawBoard(*Canvas(), Layout, *Board);
+}
+
+// SET. Both counts are checked and the new cell array made before anything is changed, so a
+// refused SET leaves the board, its counts, its layout and its drawing as they were.
+void TForm1::Button1Click(TObject*) {
+    Playing = 0;
+    const std::string colText = Edit2->Text();
+    const std::string rowText = Edit1->Text();
+    const std::int32_t colCount = StrToInt(colText);
+    const std::int32_t rowCount = StrToInt(rowText);
+    if (colCount < 0) {
+        RefuseNegative(colText);
+    }
+    if (rowCount < 0) {
+        RefuseNegative(rowText);
+    }
+    // Boards beyond 598 columns or rows have cells of no size and cannot be played, but they are
+    // still boards the user asked for. The cap keeps the cell array at 16 MiB, made in a few
+    // milliseconds, and far above the 598 x 598 = 357,604 cells of the largest visible board.
+    const std::int64_t cells = std::int64_t{rowCount} * colCount;
+    if (cells > MaxCells) {
+        throw Exception("盤が大きすぎます（縦の数×横の数は" + IntToStr(MaxCells) + "まで）");
+    }
+    std::vector<engine::CellState> newCells;
+    try {
+        newCells.assign(static_cast<std::size_t>(cells), engine::Empty);
+    } catch (const std::bad_alloc&) {
+        throw Exception("盤を作るためのメモリが足りません");
+    }
+
+    Label16->SetCaption("");
+    Layout = ComputeLayout(rowCount, colCount);
+    DrawBoardFrame(*Canvas(), Layout, rowCount, colCount);
+    Board = engine::Board{rowCount, colCount, std::move(newCells)};
+}
+
+void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int x, int y) {
+    if (!Board) {
+        return;
+    }
+    const auto cell = CellAt(Layout, Board->RowCount, Board->ColCount, x, y);
+    if (!cell) {
+        return;
+    }
+    if (Playing == 0) {
+        SetUpClick(*cell);
+    } else {
+        PlayClick(*cell);
+    }
+}
+
+// A set-up click toggles a piece of the chosen colour, replacing one of the other colour.
+void TForm1::SetUpClick(CellRef cell) {
+    const engine::CellState colour = RadioButton1->Checked() ? engine::Black : engine::White;
+    PutPiece(cell, CellOf(cell) == colour ? engine::Empty : colour);
+}
+
+// PLAY.
+void TForm1::Button2Click(TObject*) {
+    if (!Board) {
+        return;
+    }
+    Endgame = 0;
+    if (const auto error = engine::ValidatePosition(*Board)) {
+        ShowMessage(*error);
+        return;
+    }
+    Playing = 1;
+    if (RadioButton1->Checked()) {
+        return;
+    }
+    RunComputerTurn();
+}
+
+// The human moves the black piece of the clicked row to the clicked cell, when that is legal.
+void TForm1::PlayClick(CellRef cell) {
+    const engine::Pieces pieces = engine::FindPieces(*Board, cell.Row);
+    if (!engine::IsLegalBlackMove(*Board, cell.Row, cell.Col)) {
+        return;
+    }
+    PutPiece(cell, engine::Black);
+    PutPiece({cell.Row, pieces.BlackCol}, engine::Empty);
+    RunComputerTurn();
+}
+
+void TForm1::RunComputerTurn() {
+    std::int32_t fromCol = 0, fromRow = 0, toCol = 0, toRow = 0;
+    if (engine::ChooseComputerMove(*Board, Endgame != 0, *Random, fromCol, fromRow, toCol, toRow) !=
+        0) {
+        ShowMessage("Congratulation!! You Win!!");
+    } else {
+        PutPiece({toRow, toCol}, engine::White);
+        PutPiece({fromRow, fromCol}, engine::Empty);
+    }
+    if (engine::BlackCannotMove(*Board)) {
+        ShowMessage("Computer Win!!");
+        return;
+    }
+    if (engine::AllPairsAdjacent(*Board)) {
+        Endgame = 1;
+    }
+    Label16->SetCaption(engine::StatusText(engine::NimSum(*Board)));
+}
+
+// Every change of a cell is drawn at once, so the canvas and Cells never disagree.
+void TForm1::PutPiece(CellRef cell, engine::CellState state) {
+    if (state == engine::Empty) {
+        EraseCell(*Canvas(), Layout, cell.Row, cell.Col);
+    } else {
+        DrawPiece(*Canvas(), Layout, cell.Row, cell.Col, state);
+    }
+    CellOf(cell) = state;
+}
+
+engine::CellState& TForm1::CellOf(CellRef cell) {
+    return Board
+        ->Cells[static_cast<std::size_t>(cell.Row) * static_cast<std::size_t>(Board->ColCount) +
+                static_cast<std::size_t>(cell.Col)];
+}

@@ -1,0 +1,72 @@
+// The game's main window: its controls, the state of the game and the handlers that run it.
+#pragma once
+
+#include "engine/board.h"
+#include "engine/computer.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "window/BoardView.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class TForm1 : public platform::TForm {
+public:
+    TForm1();
+
+    platform::TPanel* Panel1;
+    platform::TEdit* Edit1;
+    platform::TLabel* Label1;
+    platform::TLabel* Label2;
+    platform::TEdit* Edit2;
+    platform::TButton* Button1;
+    platform::TRadioButton* RadioButton1;
+    platform::TRadioButton* RadioButton2;
+    platform::TButton* Button2;
+    platform::TLabel* Label3;
+    platform::TLabel* Label4;
+    platform::TLabel* Label5;
+    platform::TLabel* Label6;
+    platform::TLabel* Label7;
+    platform::TLabel* Label8;
+    platform::TLabel* Label9;
+    platform::TLabel* Label10;
+    platform::TLabel* Label11;
+    platform::TLabel* Label12;
+    platform::TLabel* Label13;
+    platform::TLabel* Label14;
+    platform::TLabel* Label15;
+    platform::TLabel* Label16;
+
+    void Button1Click(platform::TObject* sender);
+    void FormCreate(platform::TObject* sender);
+    void FormMouseDown(platform::TObject* sender, platform::TMouseButton button,
+                       platform::TShiftState shift, int x, int y);
+    void Button2Click(platform::TObject* sender);
+    void FormPaint(platform::TObject* sender);
+
+    // The game state, all zero at creation: no board (and so no cell array) before the first
+    // SET, set-up mode, and the endgame flag clear. The board holds RowCount, ColCount and Cells.
+    std::optional<engine::Board> Board;
+    BoardLayout Layout;
+    std::uint8_t Playing = 0;
+    std::uint8_t Endgame = 0;
+
+    // The computer's random source; FormCreate seeds it from the clock. Tests may replace it to
+    // fix the computer's choices.
+    std::unique_ptr<engine::RandomSource> Random;
+
+    // The most cells SET accepts; see Button1Click.
+    static constexpr std::int64_t MaxCells = std::int64_t{1} << 22;
+
+private:
+    void SetUpClick(CellRef cell);
+    void PlayClick(CellRef cell);
+    void RunComputerTurn();
+    void PutPiece(CellRef cell, engine::CellState state);
+    engine::CellState& CellOf(CellRef cell);
+};
+
+extern TForm1* Form1;
