@@ -1,0 +1,138 @@
+// The game's rules restated on their own, for the storm's expectations.
+#include "storm_model.h"
+
+namespace monkey {
+
+namespace {
+
+engine::CellState At(const engine::Board& board, std::int32_t r, std::int32_t c) {
+    return board.Cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(board.ColCount) +
+                       static_cast<std::size_t>(c)];
+}
+
+// The empty cells on white's side of black in a valid row, which are white's possible targets.
+bool WhiteRowHasMove(const engine::Board& board, std::int32_t r) {
+    const RowCount row = CountRow(board, r);
+    if (row.W > row.B) {
+        return row.W - row.B > 1 || row.W < board.ColCount - 1;
+    }
+    return row.B - row.W > 1 || row.W > 0;
+}
+
+bool BlackRowHasMove(const engine::Board& board, std::int32_t r) {
+    const RowCount row = CountRow(board, r);
+    if (row.B < row.W) {
+        return row.W - row.B > 1 || row.B > 0;
+    }
+    return row.B - row.W > 1 || row.B < board.ColCount - 1;
+}
+
+} // namespace
+
+RowCount CountRow(const engine::Board& board, std::int32_t r) {
+    RowCount row;
+    for (std::int32_t c = 0; c < board.ColCount; ++c) {
+        const engine::CellState state = At(board, r, c);
+        if (state == engine::Black && row.Blacks++ == 0) {
+            row.B = c;
+        }
+        if (state == engine::White && row.Whites++ == 0) {
+            row.W = c;
+        }
+    }
+    return row;
+}
+
+std::optional<std::string> PositionError(const engine::Board& board) {
+    for (std::int32_t r = 0; r < board.RowCount; ++r) {
+        const RowCount row = CountRow(board, r);
+        const std::string prefix = "エラー：" + std::to_string(r + 1);
+        if (row.Blacks > 1) {
+            return prefix + "行で黒が重複しています。";
+        }
+        if (row.Blacks == 0) {
+            return prefix + "行に黒がありません。";
+        }
+        if (row.Whites > 1) {
+            return prefix + "行で白が重複しています。";
+        }
+        if (row.Whites == 0) {
+            return prefix + "行に白がありません。";
+        }
+    }
+    return std::nullopt;
+}
+
+bool BlackMayMoveTo(const engine::Board& board, std::int32_t r, std::int32_t c) {
+    if (c < 0 || c >= board.ColCount || At(board, r, c) != engine::Empty) {
+        return false;
+    }
+    const RowCount row = CountRow(board, r);
+    return row.B < row.W ? c < row.W : c > row.W;
+}
+
+bool BlackHasMove(const engine::Board& board) {
+    for (std::int32_t r = 0; r < board.RowCount; ++r) {
+        if (BlackRowHasMove(board, r)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WhiteHasMove(const engine::Board& board) {
+    for (std::int32_t r = 0; r < board.RowCount; ++r) {
+        if (WhiteRowHasMove(board, r)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AllSideBySide(const engine::Board& board) {
+    for (std::int32_t r = 0; r < board.RowCount; ++r) {
+        const RowCount row = CountRow(board, r);
+        if (row.B - row.W != 1 && row.W - row.B != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::int32_t NimValue(const engine::Board& board) {
+    std::int32_t value = 0;
+    for (std::int32_t r = 0; r < board.RowCount; ++r) {
+        const RowCount row = CountRow(board, r);
+        value ^= (row.B < row.W ? row.W - row.B : row.B - row.W) - 1;
+    }
+    return value;
+}
+
+std::string StatusOf(std::int32_t nim) {
+    return nim == 0 ? "0" : "*" + std::to_string(nim);
+}
+
+Geometry GeometryOf(std::int32_t rowCount, std::int32_t colCount) {
+    const std::int64_t across = SquareSide / (std::int64_t{colCount} + 2);
+    const std::int64_t down = SquareSide / (std::int64_t{rowCount} + 2);
+    Geometry geometry;
+    geometry.Cell = down < across ? down : across;
+    geometry.Top = (SquareSide - geometry.Cell * rowCount) / 2;
+    geometry.Left = (SquareSide - geometry.Cell * colCount) / 2;
+    return geometry;
+}
+
+std::optional<Cell> CellUnder(const Geometry& geometry, std::int32_t rowCount,
+                              std::int32_t colCount, int x, int y) {
+    if (geometry.Cell <= 0 || x < geometry.Left || y < geometry.Top) {
+        return std::nullopt;
+    }
+    const std::int64_t col = (x - geometry.Left) / geometry.Cell;
+    const std::int64_t row = (y - geometry.Top) / geometry.Cell;
+    if (col >= colCount || row >= rowCount) {
+        return std::nullopt;
+    }
+    return Cell{static_cast<std::int32_t>(row), static_cast<std::int32_t>(col)};
+}
+
+} // namespace monkey
