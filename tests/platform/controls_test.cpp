@@ -235,13 +235,18 @@ TEST_F(ControlsTest, TabFollowsTabOrder) {
 TEST_F(ControlsTest, PanelHasARaisedBevelOfOnePixel) {
     ShowForm();
     const QImage panel = WidgetOf(*Panel)->grab().toImage();
-    const QRgb face = panel.pixel(75, 140);
-    const QRgb topLeft = panel.pixel(75, 0);
-    const QRgb bottomRight = panel.pixel(75, panel.height() - 1);
-    EXPECT_GT(qGray(topLeft), qGray(face));
-    EXPECT_LT(qGray(bottomRight), qGray(face));
-    EXPECT_EQ(panel.pixel(75, 1), face);
-    EXPECT_EQ(panel.pixel(1, 140), face);
+    const qreal ratio = WidgetOf(*Panel)->devicePixelRatioF();
+    auto at = [&](int x, int y) {
+        return panel.pixel(static_cast<int>((x + 0.5) * ratio),
+                           static_cast<int>((y + 0.5) * ratio));
+    };
+    const QRgb face = at(75, 140);
+    EXPECT_GT(qGray(at(75, 0)), qGray(face)) << "light top edge";
+    EXPECT_GT(qGray(at(0, 140)), qGray(face)) << "light left edge";
+    EXPECT_LT(qGray(at(75, Panel->Height() - 1)), qGray(face)) << "dark bottom edge";
+    EXPECT_LT(qGray(at(Panel->Width() - 1, 140)), qGray(face)) << "dark right edge";
+    EXPECT_EQ(at(75, 1), face) << "one pixel wide";
+    EXPECT_EQ(at(1, 140), face) << "one pixel wide";
 }
 
 TEST_F(ControlsTest, BoundsAreWhereSetBoundsPutThem) {

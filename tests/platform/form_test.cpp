@@ -58,11 +58,14 @@ protected:
 
     QWidget* Widget() { return WidgetOf(*Form); }
 
-    // What the window shows: offscreen, a grab of the window reads Qt's backing store and does
-    // not paint the widget again.
-    QImage Shown() {
+    // The colour the window shows at a logical point: offscreen, a grab of the window reads
+    // Qt's backing store, in device pixels, and does not paint the widget again.
+    QRgb Shown(int x, int y) {
         QCoreApplication::processEvents();
-        return Widget()->screen()->grabWindow(Widget()->winId()).toImage();
+        const QPixmap grab = Widget()->screen()->grabWindow(Widget()->winId());
+        const qreal ratio = grab.devicePixelRatio();
+        return grab.toImage().pixel(static_cast<int>((x + 0.5) * ratio),
+                                    static_cast<int>((y + 0.5) * ratio));
     }
 
     std::unique_ptr<RecordingForm> Form;
@@ -74,9 +77,8 @@ TEST_F(FormTest, FirstShowingErasesToTheFormColourAndCallsOnPaintOnce) {
     EXPECT_EQ(Form->Paints, 1);
     EXPECT_EQ(Form->Canvas()->Pixel(100, 100), FormColour);
     EXPECT_EQ(Form->Canvas()->Pixel(20, 20), clWhite);
-    const QImage shown = Shown();
-    EXPECT_EQ(shown.pixel(100, 100), qRgb(0xC0, 0xA0, 0x40));
-    EXPECT_EQ(shown.pixel(20, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(Shown(100, 100), qRgb(0xC0, 0xA0, 0x40));
+    EXPECT_EQ(Shown(20, 20), qRgb(255, 255, 255));
 }
 
 TEST_F(FormTest, DrawingShowsAtOnceWithoutOnPaint) {
@@ -84,14 +86,15 @@ TEST_F(FormTest, DrawingShowsAtOnceWithoutOnPaint) {
     Form->Canvas()->Rectangle(50, 60, 90, 100);
     Form->Canvas()->MoveTo(0, 120);
     Form->Canvas()->LineTo(200, 120);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Shown().pixel(70, 80) == qRgb(255, 0, 0); }, 2000));
-    const QImage shown = Shown();
-    EXPECT_EQ(shown.pixel(50, 60), qRgb(0, 0, 0));
-    EXPECT_EQ(shown.pixel(199, 120), qRgb(0, 0, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(70, 80) == qRgb(255, 0, 0); }, 2000));
+    EXPECT_EQ(Shown(50, 60), qRgb(0, 0, 0));
+    EXPECT_EQ(Shown(199, 120), qRgb(0, 0, 0));
     EXPECT_EQ(Form->Paints, 1);
     // A grab of the widget shows the image as it is and is no paint of the form's either.
     const QImage grabbed = Widget()->grab().toImage();
-    EXPECT_EQ(grabbed.pixel(70, 80), qRgb(255, 0, 0));
+    const qreal ratio = Widget()->devicePixelRatioF();
+    EXPECT_EQ(grabbed.pixel(static_cast<int>(70 * ratio), static_cast<int>(80 * ratio)),
+              qRgb(255, 0, 0));
     EXPECT_EQ(Form->Paints, 1);
 }
 
@@ -104,18 +107,19 @@ TEST_F(FormTest, ResizeErasesCallsOnPaintAndMovesNothing) {
     EXPECT_EQ(Form->Paints, 2);
     EXPECT_EQ(Form->ClientWidth(), 320);
     EXPECT_EQ(Form->ClientHeight(), 240);
-    // The image covers the whole enlarged client area.
-    EXPECT_EQ(ImageOf(*Form).width(), 320);
-    EXPECT_EQ(ImageOf(*Form).height(), 240);
+    // The image covers the whole enlarged client area, at the widget's pixel ratio.
+    const qreal ratio = Widget()->devicePixelRatioF();
+    EXPECT_EQ(ImageOf(*Form).width(), static_cast<int>(320 * ratio));
+    EXPECT_EQ(ImageOf(*Form).height(), static_cast<int>(240 * ratio));
+    EXPECT_EQ(ImageOf(*Form).devicePixelRatio(), ratio);
     EXPECT_EQ(Form->Canvas()->Pixel(319, 239), FormColour);
     EXPECT_EQ(Form->Canvas()->Pixel(70, 80), FormColour);
     // OnPaint's box is where it was, at its own size.
     EXPECT_EQ(Form->Canvas()->Pixel(10, 10), clBlack);
     EXPECT_EQ(Form->Canvas()->Pixel(29, 29), clBlack);
     EXPECT_EQ(Form->Canvas()->Pixel(30, 30), FormColour);
-    const QImage shown = Shown();
-    EXPECT_EQ(shown.pixel(20, 20), qRgb(255, 255, 255));
-    EXPECT_EQ(shown.pixel(300, 200), qRgb(0xC0, 0xA0, 0x40));
+    EXPECT_EQ(Shown(20, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(Shown(300, 200), qRgb(0xC0, 0xA0, 0x40));
 }
 
 TEST_F(FormTest, RepaintErasesAndCallsOnPaintAtOnce) {
