@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack and checks that it holds the program and its desktop files under /usr and pulls in Qt and the fonts.
+# Usage: check-deb.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=${1:?build folder} id=${2:?application id}
+out=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-deb.XXXXXX")
+trap 'rm -rf "$out"' EXIT
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
+    { cat "$out/cpack.log"; exit 1; }
+debs=("$out"/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "expected one .deb, found: ${debs[*]}"; exit 1; }
+deb=${debs[0]}
+
+status=0
+contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
+for file in ./usr/bin/Kelvaro "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
+    "./usr/share/icons/hicolor/32x32/apps/$id.png" "./usr/share/icons/hicolor/256x256/apps/$id.png" \
+    "./usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+    grep -qxF "$file" <<<"$contents" || { echo "the package lacks $file"; status=1; }
+done
+
+[ "$(dpkg-deb --field "$deb" Package)" = kelvaro ] || { echo "the package is not named kelvaro"; status=1; }
+depends=$(dpkg-deb --field "$deb" Depends)
+for needed in libqt6widgets6 fonts-ipafont-gothic fonts-dejavu-core; do
+    grep -q "$needed" <<<"$depends" || { echo "the package does not depend on $needed: $depends"; status=1; }
+done
+[ "$status" -eq 0 ] && echo "$(basename "$deb") is complete"
+exit "$status"

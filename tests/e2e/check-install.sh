@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks that a Linux desktop finds a valid menu entry, icons and metainfo there.
+# Usage: check-install.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=${1:?build folder} id=${2:?application id}
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-install.XXXXXX")
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+expected=(
+    bin/Kelvaro
+    "share/applications/$id.desktop"
+    "share/metainfo/$id.metainfo.xml"
+    "share/icons/hicolor/32x32/apps/$id.png"
+    "share/icons/hicolor/256x256/apps/$id.png"
+    "share/icons/hicolor/scalable/apps/$id.svg"
+)
+status=0
+for file in "${expected[@]}"; do
+    [ -f "$prefix/$file" ] || { echo "missing: $file"; status=1; }
+done
+[ -x "$prefix/bin/Kelvaro" ] || { echo "bin/Kelvaro is not executable"; status=1; }
+[ "$status" -eq 0 ] || exit 1
+
+# Each icon must be the size its folder promises, or desktops show it blurred or not at all.
+for size in 32 256; do
+    got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png")
+    [ "$got" = "${size}x$size" ] || { echo "the ${size}x$size icon is $got"; exit 1; }
+done
+
+# The entry must start the installed program and name the installed icon.
+entry="$prefix/share/applications/$id.desktop"
+grep -qx 'Exec=Kelvaro' "$entry" || { echo "the entry does not run Kelvaro"; exit 1; }
+grep -qx "Icon=$id" "$entry" || { echo "the entry does not name the icon $id"; exit 1; }
+
+desktop-file-validate "$entry"
+appstreamcli validate --no-net --strict --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+# The tree check also sees that the metainfo's launchable and the icon exist where installed.
+appstreamcli validate-tree --no-net --strict "$prefix"
+echo "installed tree is valid"

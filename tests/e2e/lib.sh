@@ -1,0 +1,433 @@
+# Helpers of the end-to-end scenarios: a private Xvfb, the game under it, clicks, typing, screenshots, pixel checks, cleanup.
+# shellcheck shell=bash disable=SC2034  # the scenarios read the globals set here
+# Sourced by scenarios.sh. Needs KELVARO (the program) and CLOSE_WINDOW (our WM_DELETE_WINDOW
+# sender). E2E_ARTIFACTS names a folder that keeps the screenshots and logs of a failed run (of
+# every run with E2E_KEEP set). Every wait polls with short pauses up to a bound, so a slow
+# machine only makes a scenario slower, and a broken program makes it fail instead of hang.
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-30} # seconds that any single wait may take
+
+# Colours, as the screenshots give them.
+readonly FORM=F0F0F0 RED=FF0000 BLACK=000000 WHITE=FFFFFF
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-e2e.XXXXXX")
+STARTED=() # every process this scenario started, oldest first
+GAME_PID=''
+MAIN=''   # the main window's X id
+OX=0 OY=0 # the main window's client origin on the screen, in screen pixels
+SCALE=1   # screen pixels per client pixel
+SHOT=''   # the last screenshot
+
+log() { printf '%s\n' "$*" >&2; }
+fail() {
+    log "FAIL: $*"
+    exit 1
+}
+
+# A pause that forks no process, so that nothing is left running however the scenario ends.
+mkfifo "$WORK/tick"
+pause() { read -r -t "$1" <>"$WORK/tick" || true; }
+
+# retry SECONDS COMMAND...: runs COMMAND until it succeeds; fails once SECONDS have passed.
+retry() {
+    local limit=$1
+    shift
+    local deadline=$((SECONDS + limit))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        pause 0.2
+    done
+}
+
+remember() {
+    STARTED+=("$1")
+    printf '%s\n' "$1" >>"$WORK/pids"
+}
+
+# Ends one process we started: politely first, then for sure.
+stop_pid() {
+    local pid=$1 i
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -TERM "$pid" 2>/dev/null || true
+        for ((i = 0; i < 50; i++)); do
+            kill -0 "$pid" 2>/dev/null || break
+            pause 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
+}
+
+cleanup() {
+    local rc=$? i
+    set +e
+    # Newest first: the game goes before the X server it draws on.
+    for ((i = ${#STARTED[@]} - 1; i >= 0; i--)); do
+        stop_pid "${STARTED[i]}"
+    done
+    # Kept when the scenario failed, or always when E2E_KEEP is set, for a person to look at.
+    if { [ "$rc" -ne 0 ] || [ -n "${E2E_KEEP:-}" ]; } && [ -n "${E2E_ARTIFACTS:-}" ]; then
+        mkdir -p "$E2E_ARTIFACTS"
+        cp "$WORK"/*.png "$WORK"/*.log "$E2E_ARTIFACTS"/ 2>/dev/null
+        log "screenshots and logs kept in $E2E_ARTIFACTS"
+    fi
+    if [ -n "${WATCHDOG:-}" ]; then
+        kill -TERM "$WATCHDOG" 2>/dev/null
+        wait "$WATCHDOG" 2>/dev/null
+    fi
+    rm -rf "$WORK"
+    exit "$rc"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+# If this shell is killed outright (SIGKILL, so no trap runs), the watchdog still ends what it
+# started and removes its files. It polls with the fifo pause, so it leaves no child behind.
+start_watchdog() {
+    local driver=$$
+    (
+        trap 'exit 0' TERM
+        while kill -0 "$driver" 2>/dev/null; do
+            pause 1
+        done
+        if [ -f "$WORK/pids" ]; then
+            while read -r pid; do kill -KILL "$pid" 2>/dev/null; done <"$WORK/pids"
+        fi
+        rm -rf "$WORK"
+    ) &
+    WATCHDOG=$!
+}
+start_watchdog
+
+# --- The X server -------------------------------------------------------------------------------
+
+display_ready() {
+    local n
+    kill -0 "${STARTED[-1]}" 2>/dev/null || fail "Xvfb ended at start: $(cat "$WORK/xvfb.log")"
+    IFS= read -r n <"$WORK/display" 2>/dev/null && [[ $n =~ ^[0-9]+$ ]]
+}
+
+# start_x [WIDTHxHEIGHTxDEPTH]: our own Xvfb on a display number it picks itself (-displayfd
+# writes the number once the server accepts clients), so scenarios can run side by side.
+start_x() {
+    local screen=${1:-1280x1024x24}
+    : >"$WORK/display"
+    Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp -noreset \
+        3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    remember $!
+    retry "$E2E_TIMEOUT" display_ready || fail "Xvfb gave no display number"
+    DISPLAY=":$(head -n 1 "$WORK/display")"
+    export DISPLAY
+    SCREEN_W=${screen%%x*}
+    SCREEN_H=${screen#*x}
+    SCREEN_H=${SCREEN_H%%x*}
+    log "Xvfb on $DISPLAY ($screen)"
+}
+
+# --- The game -----------------------------------------------------------------------------------
+
+find_main() {
+    MAIN=$(xdotool search --all --onlyvisible --pid "$GAME_PID" --name "^Kelvaro's Game" 2>/dev/null |
+        head -n 1) && [ -n "$MAIN" ]
+}
+
+game_alive() { kill -0 "$GAME_PID" 2>/dev/null; }
+game_ended() { ! game_alive; }
+
+# start_game [NAME=VALUE...]: starts the program with these extra environment settings, and
+# waits for its main window. Settings of the calling shell that would change the scale or the
+# Qt platform are dropped, so every scenario sees the same screen.
+start_game() {
+    mkdir -m 700 "$WORK/runtime"
+    env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR \
+        -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI -u QT_SCALE_FACTOR_ROUNDING_POLICY \
+        -u QT_STYLE_OVERRIDE QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime" "$@" \
+        "$KELVARO" >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+    remember "$GAME_PID"
+    retry "$E2E_TIMEOUT" find_main || fail "no main window appeared; game log: $(cat "$WORK/game.log")"
+    read_origin
+    # The first paint: the panel's background is drawn once the window shows its controls.
+    retry "$E2E_TIMEOUT" panel_painted || fail "the window was never painted"
+}
+
+panel_painted() {
+    shot
+    [ "$(client_pixel 604 300)" = "$FORM" ]
+}
+
+# Without a window manager the window is not reparented, so its position on the root window is
+# its client origin.
+read_origin() {
+    local geometry
+    geometry=$(xwininfo -id "$MAIN")
+    OX=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
+    OY=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
+    WIN_W=$(awk '/^  Width:/ {print $2}' <<<"$geometry")
+    WIN_H=$(awk '/^  Height:/ {print $2}' <<<"$geometry")
+}
+
+# Asks the window to close as a window manager would, and waits for the program to end.
+# Sets GAME_STATUS to the program's exit status.
+close_game() {
+    "$CLOSE_WINDOW" "$MAIN" || fail "the close request could not be sent"
+    retry "$E2E_TIMEOUT" game_ended || fail "the program did not end after the close request"
+    GAME_STATUS=0
+    wait "$GAME_PID" || GAME_STATUS=$?
+}
+
+# --- Input --------------------------------------------------------------------------------------
+
+# Screen position of a client point: the centre of the screen pixels that show it.
+screen_x() { echo $((OX + $1 * SCALE + SCALE / 2)); }
+screen_y() { echo $((OY + $1 * SCALE + SCALE / 2)); }
+
+# click X Y [BUTTON]: a press and release at a client point, through the X test extension, as a
+# real mouse would.
+click() {
+    xdotool mousemove --sync "$(screen_x "$1")" "$(screen_y "$2")" click "${3:-1}"
+}
+
+# Controls, by their place on the panel (the panel sits at client 600, 8).
+readonly PANEL_X=600 PANEL_Y=8
+click_panel() { click $((PANEL_X + $1)) $((PANEL_Y + $2)); }
+press_set() { click_panel 61 437; }
+press_play() { click_panel 61 532; }
+choose_black() { click_panel 40 472; }
+choose_white() { click_panel 40 505; }
+
+# type_into EDIT TEXT: replaces the text of edit box 1 (rows) or 2 (columns). With no window
+# manager the keyboard follows the pointer, which the click leaves over the box.
+type_into() {
+    local top
+    case $1 in
+    1) top=332 ;;
+    2) top=388 ;;
+    *) fail "no edit box $1" ;;
+    esac
+    click_panel 32 $((top + 15))
+    xdotool key --clearmodifiers ctrl+a
+    if [ -n "$2" ]; then
+        xdotool type --delay 20 -- "$2"
+    else
+        xdotool key BackSpace
+    fi
+}
+
+# set_counts ROWS COLS: types both counts and presses SET.
+set_counts() {
+    type_into 1 "$1"
+    type_into 2 "$2"
+    press_set
+}
+
+# --- Screenshots and pixels ---------------------------------------------------------------------
+
+# shot [NAME]: the whole screen, as a person would see it.
+shot() {
+    SHOT="$WORK/${1:-screen}.png"
+    import -window root "$SHOT"
+}
+
+# pixel X Y: the colour of a screen pixel as RRGGBB.
+pixel() { convert "$SHOT" -depth 8 -format "%[hex:p{$1,$2}]" info:; }
+
+# client_pixel X Y: the colour of the top-left screen pixel of a client point.
+client_pixel() { pixel $((OX + $1 * SCALE)) $((OY + $2 * SCALE)); }
+
+# client_pixels X1 Y1 X2 Y2 ...: the colours of many client points, in one pass over the
+# screenshot, separated by spaces.
+client_pixels() {
+    local format=''
+    while (($# >= 2)); do
+        format+="%[hex:p{$((OX + $1 * SCALE)),$((OY + $2 * SCALE))}] "
+        shift 2
+    done
+    convert "$SHOT" -depth 8 -format "${format% }" info:
+}
+
+# colours X Y W H: the colours of a screen rectangle, one "COUNT RRGGBB" line each.
+colours() {
+    convert "$SHOT" -crop "$3x$4+$1+$2" +repage -depth 8 -format %c histogram:info:- |
+        sed -nE 's/^ *([0-9]+):.*#([0-9A-Fa-f]{6}).*/\1 \2/p'
+}
+
+# client_colours X Y W H: the colours of a client rectangle.
+client_colours() {
+    colours $((OX + $1 * SCALE)) $((OY + $2 * SCALE)) $(($3 * SCALE)) $(($4 * SCALE))
+}
+
+# client_only COLOUR X Y W H: does the client rectangle hold that colour and no other?
+client_only() {
+    local found
+    found=$(client_colours "$2" "$3" "$4" "$5" | awk '{print $2}')
+    [ "$found" = "$1" ]
+}
+
+# crop NAME X Y W H: saves a client rectangle of the last screenshot, to compare it later.
+crop() {
+    convert "$SHOT" -crop "$(($4 * SCALE))x$(($5 * SCALE))+$((OX + $2 * SCALE))+$((OY + $3 * SCALE))" \
+        +repage "$WORK/$1.png"
+}
+
+# same_image A B: are two saved crops identical pixel for pixel?
+same_image() {
+    local differing
+    differing=$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1) || true
+    [ "$differing" = 0 ]
+}
+
+# --- The board ----------------------------------------------------------------------------------
+
+# board_layout ROWS COLS: the grid's cell size and top-left corner, as the game lays it out.
+board_layout() {
+    ROWS=$1 COLS=$2
+    local cw=$((600 / (COLS + 2))) ch=$((600 / (ROWS + 2)))
+    CELL=$((ch < cw ? ch : cw))
+    GRID_TOP=$(((600 - CELL * ROWS) / 2))
+    GRID_LEFT=$(((600 - CELL * COLS) / 2))
+}
+
+cell_x() { echo $((GRID_LEFT + $1 * CELL + CELL / 2)); }
+cell_y() { echo $((GRID_TOP + $1 * CELL + CELL / 2)); }
+click_cell() { click "$(cell_x "$2")" "$(cell_y "$1")" "${3:-1}"; }
+
+# board_is ROW... : does each cell's centre show what the rows say? One word per row, one letter
+# per cell: B black disc, W white disc, . empty (red). Sets BOARD_DIFF to what differed.
+board_is() {
+    local r c row
+    local -a points=() wanted=() got
+    for ((r = 0; r < $#; r++)); do
+        row=${*:r+1:1}
+        for ((c = 0; c < ${#row}; c++)); do
+            points+=("$(cell_x "$c")" "$(cell_y "$r")")
+            case ${row:c:1} in
+            B) wanted+=("$BLACK") ;;
+            W) wanted+=("$WHITE") ;;
+            *) wanted+=("$RED") ;;
+            esac
+        done
+    done
+    shot
+    read -r -a got <<<"$(client_pixels "${points[@]}")"
+    BOARD_DIFF=''
+    for ((r = 0; r < ${#wanted[@]}; r++)); do
+        [ "${got[r]:-none}" = "${wanted[r]}" ] ||
+            BOARD_DIFF+=" centre (${points[2 * r]},${points[2 * r + 1]}) is ${got[r]:-none}, not ${wanted[r]};"
+    done
+    [ -z "$BOARD_DIFF" ]
+}
+
+# expect_board ROW...: waits until the board shows these rows.
+expect_board() {
+    retry "$E2E_TIMEOUT" board_is "$@" || fail "the board is not $*:$BOARD_DIFF"
+}
+
+# place ROW...: on an empty board, clicks every piece of these rows into place, then leaves
+# black chosen.
+place() {
+    local colour r c row
+    for colour in B W; do
+        if [ "$colour" = B ]; then choose_black; else choose_white; fi
+        for ((r = 0; r < $#; r++)); do
+            row=${*:r+1:1}
+            for ((c = 0; c < ${#row}; c++)); do
+                [ "${row:c:1}" = "$colour" ] && click_cell "$r" "$c"
+            done
+        done
+    done
+    expect_board "$@"
+    choose_black
+}
+
+# --- The status label ---------------------------------------------------------------------------
+
+# The label's own box is 10 x 19 at panel 16, 288, but it grows with its text; this area holds
+# any nim value the game can show and nothing else.
+readonly LABEL_X=$((PANEL_X + 16)) LABEL_Y=$((PANEL_Y + 288)) LABEL_W=48 LABEL_H=19
+
+label_empty() {
+    shot
+    client_only "$FORM" "$LABEL_X" "$LABEL_Y" "$LABEL_W" "$LABEL_H"
+}
+
+# Dark pixels in the label area: some text is shown.
+label_shows_text() {
+    local count colour
+    shot
+    while read -r count colour; do
+        (("0x${colour:0:2}" < 0x60)) && return 0
+    done < <(client_colours "$LABEL_X" "$LABEL_Y" "$LABEL_W" "$LABEL_H")
+    return 1
+}
+
+# --- Message boxes ------------------------------------------------------------------------------
+
+# The game's boxes are its later visible windows that say they belong to the main window.
+list_boxes() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+        [ "$id" = "$MAIN" ] && continue
+        [ "$(transient_for "$id")" = "$MAIN" ] && echo "$id"
+    done
+}
+
+transient_for() {
+    xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -nE 's/.*window id # (0x[0-9a-fA-F]+).*/\1/p' |
+        { read -r hex && echo $((hex)); }
+}
+
+one_box() {
+    BOX=$(list_boxes)
+    [ -n "$BOX" ] && [ "$(wc -w <<<"$BOX")" -eq 1 ]
+}
+no_box() { [ -z "$(list_boxes)" ]; }
+
+# await_box: waits for exactly one box, checks its caption and that it is drawn, sets BOX.
+await_box() {
+    retry "$E2E_TIMEOUT" one_box || fail "no message box appeared (windows: $(list_boxes | tr '\n' ' '))"
+    local name
+    name=$(xdotool getwindowname "$BOX")
+    [ "$name" = Kelvaro ] || fail "the box is captioned '$name', not 'Kelvaro'"
+    retry "$E2E_TIMEOUT" box_painted || fail "the box was never drawn"
+    cp "$SHOT" "$WORK/box-$BOX.png"
+}
+
+# A box is drawn once its OK button's frame shows: something darker than the form colour.
+box_painted() {
+    local geometry
+    geometry=$(xwininfo -id "$BOX")
+    BX=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
+    BY=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
+    BW=$(awk '/^  Width:/ {print $2}' <<<"$geometry")
+    BH=$(awk '/^  Height:/ {print $2}' <<<"$geometry")
+    shot
+    [ "$(colours "$BX" "$BY" "$BW" "$BH" | wc -l)" -gt 2 ]
+}
+
+# box_text_shape: width and height of the ink of the box's first line of text, in screen pixels.
+box_text_shape() {
+    local mask="$WORK/box-mask.png" first='' last='' y value
+    convert "$SHOT" -crop "${BW}x$BH+$BX+$BY" +repage -colorspace gray -threshold 45% -negate "$mask"
+    # Rows with ink, top down; the first run of them is the text, a gap parts it from the button.
+    while read -r y value; do
+        if ((value > 0)); then
+            [ -n "$first" ] || first=$y
+            last=$y
+        elif [ -n "$first" ]; then
+            break
+        fi
+    done < <(convert "$mask" -scale "1x$BH!" -depth 8 txt:- | sed -nE 's/^0,([0-9]+): \(([0-9]+).*/\1 \2/p')
+    if [ -z "$first" ]; then
+        echo "0 0"
+        return
+    fi
+    convert "$mask" -crop "${BW}x$((last - first + 1))+0+$first" +repage -trim -format '%w %h' info:
+}
+
+# close_box: Return on the box, as a person would press it, and waits until it is gone.
+close_box() {
+    xdotool windowfocus --sync "$BOX" key Return
+    retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Return"
+}

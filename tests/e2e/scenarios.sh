@@ -1,0 +1,384 @@
+#!/usr/bin/env bash
+# The end-to-end scenarios: each starts the built game in its own Xvfb, plays it with real input and checks the screen.
+# Usage: scenarios.sh SCENARIO, or scenarios.sh screenshot OUT.png to picture a game in progress.
+# KELVARO names the program, CLOSE_WINDOW the helper that asks a window to close.
+set -euo pipefail
+: "${KELVARO:?set KELVARO to the game program}"
+: "${CLOSE_WINDOW:?set CLOSE_WINDOW to the close helper}"
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/lib.sh"
+
+near() { (($1 - $2 <= 1 && $2 - $1 <= 1)); }
+
+# The window as it first shows: caption, size, place, icon and a blank board square; nothing
+# happens on the board before the first SET, and the keyboard starts in the row count.
+scenario_start() {
+    start_x
+    start_game
+    local caption
+    caption=$(xdotool getwindowname "$MAIN")
+    [[ $caption == "Kelvaro's Game ver.1.2  "* ]] || fail "caption is '$caption'"
+    [ "${WIN_W}x$WIN_H" = 742x600 ] || fail "client area is ${WIN_W}x$WIN_H, not 742x600"
+    near "$OX" $(((SCREEN_W - 742) / 2)) && near "$OY" $(((SCREEN_H - 600) / 2)) ||
+        fail "window at $OX,$OY is not centred on the ${SCREEN_W}x$SCREEN_H screen"
+    xprop -id "$MAIN" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32x32 icon"
+    # The desktop entry's StartupWMClass relies on this class.
+    xprop -id "$MAIN" WM_CLASS | grep -q '"Kelvaro"$' || fail "WM_CLASS is $(xprop -id "$MAIN" WM_CLASS)"
+
+    client_only "$FORM" 0 0 600 600 || fail "the board square is not blank: $(client_colours 0 0 600 600)"
+    crop square_before 0 0 600 600
+
+    # Once the window is activated (here as a window manager would do it, since there is none),
+    # typed keys go to the row count: 3 rows make a 3 x 8 grid at the SET below.
+    xdotool windowfocus --sync "$MAIN"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type -- 3
+    # Before the first SET a click on the square and PLAY change nothing and show nothing.
+    click 300 300
+    click 100 500 3
+    press_play
+    shot
+    no_box || fail "a box appeared before the first SET"
+    crop square_after 0 0 600 600
+    same_image square_before square_after || fail "the square changed before the first SET"
+
+    press_set
+    board_layout 3 8
+    expect_board ........ ........ ........
+    # Grid edges of a 3 x 8 board: cell 60, rows from 210 to 390.
+    shot
+    [ "$(client_pixel 90 209)$(client_pixel 90 210)" = "$RED$BLACK" ] || fail "no top grid line at 210"
+    [ "$(client_pixel 90 390)$(client_pixel 90 391)" = "$BLACK$RED" ] || fail "no bottom grid line at 390"
+}
+
+# grid_is: the grid lines of the current layout are black and one pixel wide, with red on both
+# sides. Each line is looked at two pixels from a cell corner, where no disc reaches.
+grid_is() {
+    local i x y
+    local -a points=() got
+    for ((i = 0; i <= COLS; i++)); do
+        x=$((GRID_LEFT + i * CELL)) y=$((GRID_TOP + 2))
+        points+=($((x - 1)) "$y" "$x" "$y" $((x + 1)) "$y")
+    done
+    for ((i = 0; i <= ROWS; i++)); do
+        x=$((GRID_LEFT + 2)) y=$((GRID_TOP + i * CELL))
+        points+=("$x" $((y - 1)) "$x" "$y" "$x" $((y + 1)))
+    done
+    shot
+    read -r -a got <<<"$(client_pixels "${points[@]}")"
+    for ((i = 0; i < ${#points[@]} / 6; i++)); do
+        [ "${got[3 * i]} ${got[3 * i + 1]} ${got[3 * i + 2]}" = "$RED $BLACK $RED" ] || {
+            GRID_DIFF="across the line at (${points[6 * i + 2]},${points[6 * i + 3]}): ${got[*]:3*i:3}"
+            return 1
+        }
+    done
+    # The margin between the square's outline and the grid is plain red.
+    client_only "$RED" 1 1 $((GRID_LEFT - 1)) $((GRID_TOP - 1)) || {
+        GRID_DIFF="top-left margin: $(client_colours 1 1 $((GRID_LEFT - 1)) $((GRID_TOP - 1)))"
+        return 1
+    }
+}
+
+expect_grid() {
+    GRID_DIFF=''
+    retry "$E2E_TIMEOUT" grid_is || fail "the ${ROWS}x$COLS grid is wrong: $GRID_DIFF"
+}
+
+# diagonal ROW COL: the colours met from just inside a cell's top-left corner to its centre, each
+# run of one colour once.
+diagonal() {
+    local x=$((GRID_LEFT + $2 * CELL)) y=$((GRID_TOP + $1 * CELL)) d colour last='' runs=''
+    local -a points=()
+    for ((d = 1; d <= CELL / 2; d++)); do
+        points+=($((x + d)) $((y + d)))
+    done
+    for colour in $(client_pixels "${points[@]}"); do
+        [ "$colour" = "$last" ] || runs+=" $colour"
+        last=$colour
+    done
+    echo "${runs# }"
+}
+
+# SET draws the grid the counts ask for, and clicks put, replace and remove pieces.
+scenario_setup() {
+    start_x
+    start_game
+    press_set
+    board_layout 8 8
+    expect_grid
+
+    # colour, row, column, mouse button, then the board that results.
+    local -a steps=(
+        "B 0 0 1  B....... ........ ........ ........ ........ ........ ........ ........"
+        "B 7 7 3  B....... ........ ........ ........ ........ ........ ........ .......B"
+        "B 0 0 2  ........ ........ ........ ........ ........ ........ ........ .......B"
+        "W 0 0 1  W....... ........ ........ ........ ........ ........ ........ .......B"
+        "W 7 7 1  W....... ........ ........ ........ ........ ........ ........ .......W"
+        "W 0 0 1  ........ ........ ........ ........ ........ ........ ........ .......W"
+        "W 3 4 1  ........ ........ ........ ....W... ........ ........ ........ .......W"
+        "B 3 4 1  ........ ........ ........ ....B... ........ ........ ........ .......W"
+    )
+    local step colour r c button rest
+    local -a rows
+    for step in "${steps[@]}"; do
+        read -r colour r c button rest <<<"$step"
+        read -r -a rows <<<"$rest"
+        if [ "$colour" = B ]; then choose_black; else choose_white; fi
+        click_cell "$r" "$c" "$button"
+        log "$colour at ($r,$c) with button $button"
+        expect_board "${rows[@]}"
+    done
+    # From a cell's corner to its centre: red, then the disc's black outline, then its fill.
+    shot
+    [ "$(diagonal 3 4)" = "$RED $BLACK" ] || fail "black disc in (3,4), corner to centre: $(diagonal 3 4)"
+    [ "$(diagonal 7 7)" = "$RED $BLACK $WHITE" ] || fail "white disc in (7,7), corner to centre: $(diagonal 7 7)"
+
+    # Counts in other accepted forms: a leading space and a hexadecimal prefix.
+    set_counts '$3' ' 10'
+    board_layout 3 10
+    expect_grid
+    expect_board .......... .......... ..........
+}
+
+# A count that is no integer shows the error box; SET then changes nothing on the board.
+scenario_conversion_error() {
+    start_x
+    start_game
+    press_set
+    board_layout 8 8
+    choose_black
+    click_cell 0 0
+    expect_board B....... ........ ........ ........ ........ ........ ........ ........
+    crop board_before 0 0 600 600
+
+    # edit box, text
+    local -a cases=("1|8 " "2|８" "1|" "2|1.5")
+    local case edit text
+    for case in "${cases[@]}"; do
+        edit=${case%%|*}
+        text=${case#*|}
+        log "edit box $edit holds '$text'"
+        type_into "$edit" "$text"
+        press_set
+        await_box
+        close_box
+        shot
+        crop board_after 0 0 600 600
+        same_image board_before board_after || fail "the board changed after '$text' was refused"
+        type_into "$edit" 8
+    done
+    # The board kept its counts and layout: a click still lands in the 8 x 8 grid.
+    click_cell 7 7
+    expect_board B....... ........ ........ ........ ........ ........ ........ .......B
+}
+
+# shape_of TEXT: the width-to-height ratio of the text's ink, times 1000, in the sans-serif face
+# that the boxes fall back to, rendered large so that hinting does not skew it.
+shape_of() {
+    local font w h
+    font=$(fc-match -f '%{file}' sans-serif)
+    convert -background white -fill black -font "$font" -pointsize 100 label:"$1" -colorspace gray \
+        -threshold 45% -negate -trim -format '%w %h\n' info: | { read -r w h && echo $((w * 1000 / h)); }
+}
+
+# box_message: which of the two end-of-game messages BOX shows. No X property holds a box's
+# text, but the shape of its text line tells them apart: the winning message is 1.7 times as
+# long. Sets MESSAGE to win, lose, or nothing when the line matches neither within a quarter.
+box_message() {
+    local w h shape win lose best
+    read -r w h <<<"$(box_text_shape)"
+    ((h > 0)) || fail "the box shows no text"
+    shape=$((w * 1000 / h))
+    win=$(shape_of 'Congratulation!! You Win!!')
+    lose=$(shape_of 'Computer Win!!')
+    # The nearer of the two, by the ratio between shapes.
+    if ((shape * shape > win * lose)); then best=$win MESSAGE=win; else best=$lose MESSAGE=lose; fi
+    if ((shape * 4 < best * 3 || shape * 4 > best * 5)); then MESSAGE=''; fi
+    log "box text ${w}x$h (shape $shape; win $win, lose $lose): ${MESSAGE:-neither message}"
+}
+
+# A game that black wins at once: white, at the edge beside black, has no move.
+scenario_win() {
+    start_x
+    start_game
+    set_counts 1 4
+    board_layout 1 4
+    expect_grid
+    place B..W
+    press_play
+    # Clicks on white's cell and on black's own cell are no moves and are ignored.
+    click_cell 0 3
+    click_cell 0 0
+    click_cell 0 2
+    await_box
+    box_message
+    [ "$MESSAGE" = win ] || fail "the box does not show the winning message"
+    close_box
+    expect_board ..BW
+    # After the box the game goes on to show the value of the position; no second box follows.
+    retry "$E2E_TIMEOUT" label_shows_text || fail "the status label stayed empty"
+    no_box || fail "a second box followed"
+}
+
+# A game that the computer wins: every answer of white is forced.
+scenario_lose() {
+    start_x
+    start_game
+    set_counts 1 4
+    board_layout 1 4
+    place W..B
+    press_play
+    click_cell 0 2
+    expect_board .WB.
+    retry "$E2E_TIMEOUT" label_shows_text || fail "no nim value after the computer's move"
+    no_box || fail "a box appeared in the middle of the game"
+    click_cell 0 3
+    await_box
+    box_message
+    [ "$MESSAGE" = lose ] || fail "the box does not show the losing message"
+    close_box
+    expect_board ..WB
+    label_shows_text || fail "the status label lost its value"
+}
+
+# With the second move chosen, PLAY lets the computer move at once. In this position no move
+# wins, so white takes its first legal move: row 0's white next to its black.
+scenario_computer_first() {
+    start_x
+    start_game
+    set_counts 2 4
+    board_layout 2 4
+    place B..W B..W
+    label_empty || fail "the status label shows text before the game"
+    choose_white
+    press_play
+    expect_board BW.. B..W
+    retry "$E2E_TIMEOUT" label_shows_text || fail "no nim value after the computer's move"
+    no_box || fail "a box appeared"
+}
+
+# Enlarging the window moves and scales nothing, and its repaint clears the status label.
+scenario_resize() {
+    start_x
+    start_game
+    set_counts 2 4
+    board_layout 2 4
+    place B..W B..W
+    choose_white
+    press_play
+    expect_board BW.. B..W
+    retry "$E2E_TIMEOUT" label_shows_text || fail "no nim value after the computer's move"
+    crop controls_before 600 330 142 270
+
+    xdotool windowsize "$MAIN" 900 700
+    retry "$E2E_TIMEOUT" sized 900 700 || fail "the window is ${WIN_W}x$WIN_H after the resize"
+    retry "$E2E_TIMEOUT" label_empty || fail "the status label kept its text: $(client_colours \
+        "$LABEL_X" "$LABEL_Y" "$LABEL_W" "$LABEL_H")"
+    # The repaint draws the same grid in the same place, with the same pieces, in a square of
+    # the same size: its outline still ends at 599.
+    expect_grid
+    expect_board BW.. B..W
+    [ "$(client_pixel 598 300)$(client_pixel 599 300)" = "$RED$BLACK" ] || fail "the square's right edge moved"
+    [ "$(client_pixel 300 598)$(client_pixel 300 599)" = "$RED$BLACK" ] || fail "the square's bottom edge moved"
+    crop controls_after 600 330 142 270
+    same_image controls_before controls_after || fail "the controls moved with the resize"
+    # The new room right of the panel and below it is plain form colour.
+    client_only "$FORM" 760 0 140 700 || fail "the new right part is not blank"
+    client_only "$FORM" 0 620 900 80 || fail "the new bottom part is not blank"
+    # Clicks still map to the same cells: black moves in row 1, and white closes that row's gap.
+    click_cell 1 1
+    expect_board BW.. .BW.
+}
+
+sized() {
+    read_origin
+    [ "${WIN_W}x$WIN_H" = "$1x$2" ]
+}
+
+# Closing the window ends the program with status 0 and takes every window with it.
+scenario_close() {
+    start_x
+    start_game
+    press_set
+    board_layout 8 8
+    click_cell 4 4
+    expect_board ........ ........ ........ ........ ....B... ........ ........ ........
+    close_game
+    [ "$GAME_STATUS" -eq 0 ] || fail "the program ended with status $GAME_STATUS"
+    local left
+    left=$(xwininfo -root -children | sed -nE 's/^ *([0-9]+) child(ren)?.*/\1/p')
+    [ "$left" = 0 ] || fail "$left windows are left on the display"
+}
+
+# nearest_upscale NAME: could the saved crop be a 1x image enlarged by pixel doubling? Then
+# every aligned 2 x 2 block is one colour, and halving and doubling it again changes nothing.
+nearest_upscale() {
+    convert "$WORK/$1.png" -sample 50% -sample 200% "$WORK/$1-doubled.png"
+    same_image "$1" "$1-doubled"
+}
+
+# At scale factor 2 the window keeps its logical layout at twice the pixels, and everything is
+# drawn at full resolution: grid lines without blended pixels, discs and text with finer steps
+# than pixel doubling gives.
+scenario_hidpi() {
+    start_x 2560x1600x24
+    start_game QT_SCALE_FACTOR=2
+    SCALE=2
+    [ "${WIN_W}x$WIN_H" = 1484x1200 ] || fail "the window is ${WIN_W}x$WIN_H screen pixels, not 1484x1200"
+    press_set
+    board_layout 8 8
+    choose_black
+    click_cell 0 0
+    expect_board B....... ........ ........ ........ ........ ........ ........ ........
+    shot hidpi
+
+    # (a) the grid's place in logical pixels: lines at 60 and 540, cells red between them.
+    local x
+    for x in 60 120 540; do
+        client_only "$BLACK" "$x" 250 1 20 || fail "no black grid line at logical x=$x: $(client_colours "$x" 250 1 20)"
+    done
+    # (b) across a vertical line only pure black and pure red: no anti-aliased blend.
+    local found
+    found=$(client_colours 118 250 4 20 | awk '{print $2}' | sort | tr '\n' ' ')
+    [ "$found" = "$BLACK $RED " ] || fail "the grid line at x=120 is not crisp: $found"
+    # (c) the disc's edge near its upper left, away from the grid lines.
+    crop disc_edge 64 64 12 12
+    [ "$(convert "$WORK/disc_edge.png" -format %k info:)" -ge 2 ] || fail "no disc edge in the crop"
+    ! nearest_upscale disc_edge || fail "the disc is a doubled 1x image"
+    # (d) the first instruction line of the panel.
+    crop text 608 24 120 13
+    [ "$(convert "$WORK/text.png" -format %k info:)" -ge 3 ] || fail "no text in the crop"
+    ! nearest_upscale text || fail "the text is a doubled 1x image"
+}
+
+# Pictures a game in progress for the README: a 5 x 7 position after two moves each way.
+screenshot() {
+    local out=$1
+    start_x
+    start_game
+    set_counts 5 7
+    board_layout 5 7
+    place B....W. .W...B. ..B..W. W.....B .B..W..
+    press_play
+    click_cell 0 3
+    retry "$E2E_TIMEOUT" label_shows_text || fail "no answer to the first move"
+    no_box || fail "the game ended early"
+    shot
+    convert "$SHOT" -crop "742x600+$OX+$OY" +repage -strip "$out"
+    log "saved $out"
+}
+
+case ${1:-} in
+screenshot)
+    screenshot "${2:?where to save the picture}"
+    ;;
+start | setup | conversion_error | win | lose | computer_first | resize | close | hidpi)
+    "scenario_$1"
+    log "PASS: $1"
+    ;;
+*)
+    echo "usage: $0 start|setup|conversion_error|win|lose|computer_first|resize|close|hidpi" >&2
+    echo "       $0 screenshot OUT.png" >&2
+    exit 2
+    ;;
+esac
