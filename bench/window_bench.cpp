@@ -1,0 +1,320 @@
+// What a person feels, measured through the real game window offscreen: from one click to the
+// computer's answer on screen, and a full repaint, on a small, the largest playable and the
+// largest accepted board; with the engine's answer and the bare drawing beside them.
+#include "engine/board.h"
+#include "engine/computer.h"
+#include "platform/forms.h"
+#include "platform/qt_bridge.h"
+#include "window/BoardView.h"
+#include "window/UKelvaro.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Counts the window's paint events: a measurement ends when the changed picture has been painted
+// to the window, not merely drawn into its image.
+class PaintCounter final : public QObject {
+public:
+    long Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++Count;
+        }
+        return false;
+    }
+};
+
+TForm1* Form = nullptr;
+QWidget* Widget = nullptr;
+PaintCounter Paints;
+
+// Runs the event loop until the window has painted again; false when no paint came within a
+// second, which means the measured action drew nothing.
+bool WaitForPaint(long before) {
+    QElapsedTimer clock;
+    clock.start();
+    while (Paints.Count == before) {
+        if (clock.elapsed() > 1000) {
+            return false;
+        }
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+// No box should open in these set-ups; if one does, close it so the run reports instead of hangs.
+int BoxesClosed = 0;
+
+void StartBoxCloser() {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++BoxesClosed;
+            modal->close();
+        }
+    });
+    timer->start();
+}
+
+bool Set(int rows, int cols) {
+    Form->Edit1->SetText(std::to_string(rows));
+    Form->Edit2->SetText(std::to_string(cols));
+    const int boxes = BoxesClosed;
+    Form->Button1->Click();
+    Settle();
+    return BoxesClosed == boxes && Form->Board && Form->Board->RowCount == rows &&
+           Form->Board->ColCount == cols;
+}
+
+QPoint CentreOf(int r, int c) {
+    const CellBox box = CellBoxOf(Form->Layout, r, c);
+    return {(box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2};
+}
+
+void Click(QPoint at) {
+    QTest::mouseClick(Widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// An n x n game with black at the left edge and white at the right edge of every row, set up by
+// clicks as a person would, and started with black to move: every cell between is a legal move.
+bool SetUpWideOpenGame(int n) {
+    if (!Set(n, n)) {
+        return false;
+    }
+    Form->RadioButton1->SetChecked(true);
+    for (int r = 0; r < n; ++r) {
+        Click(CentreOf(r, 0));
+    }
+    Form->RadioButton2->SetChecked(true);
+    for (int r = 0; r < n; ++r) {
+        Click(CentreOf(r, n - 1));
+    }
+    Form->RadioButton1->SetChecked(true);
+    Form->Button2->Click();
+    Settle();
+    return Form->Playing == 1;
+}
+
+// Puts back the rows a move changed, in the cells and on the canvas, so the next click meets the
+// same position; at most two rows differ, black's and the computer's.
+void RestoreRows(const std::vector<engine::CellState>& start) {
+    engine::Board& board = *Form->Board;
+    const auto cols = static_cast<std::size_t>(board.ColCount);
+    int restored = 0;
+    for (std::int32_t r = 0; r < board.RowCount && restored < 2; ++r) {
+        engine::CellState* row = board.Cells.data() + static_cast<std::size_t>(r) * cols;
+        const engine::CellState* want = start.data() + static_cast<std::size_t>(r) * cols;
+        if (std::memcmp(row, want, cols * sizeof(engine::CellState)) == 0) {
+            continue;
+        }
+        ++restored;
+        for (std::int32_t c = 0; c < board.ColCount; ++c) {
+            if (row[c] == want[c]) {
+                continue;
+            }
+            row[c] = want[c];
+            if (want[c] == engine::Empty) {
+                EraseCell(*Form->Canvas(), Form->Layout, r, c);
+            } else {
+                DrawPiece(*Form->Canvas(), Form->Layout, r, c, want[c]);
+            }
+        }
+    }
+}
+
+// The legal target of the i-th click: rows in turn, and in each a column strictly between the
+// edges, so black always moves and the position is never one in which white cannot answer.
+QPoint TargetOf(long i, int n, int& row, int& col) {
+    row = static_cast<int>(i % n);
+    col = 1 + static_cast<int>((i / n) % (n - 2));
+    return CentreOf(row, col);
+}
+
+void BM_ClickToAnswer(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    if (!SetUpWideOpenGame(n)) {
+        state.SkipWithError("could not set up the game");
+        return;
+    }
+    Form->Random = std::make_unique<engine::GameRandom>(1);
+    const std::vector<engine::CellState> start = Form->Board->Cells;
+    long i = 0;
+    for (auto _ : state) {
+        int row = 0, col = 0;
+        const QPoint at = TargetOf(i++, n, row, col);
+        const long painted = Paints.Count;
+        Click(at);
+        const bool shown = WaitForPaint(painted);
+        state.PauseTiming();
+        // The click must have been a move and the computer must have answered it.
+        const bool moved = engine::StateAt(*Form->Board, row, col) == engine::Black &&
+                           Form->Label16->Caption() == "0";
+        RestoreRows(start);
+        const long restoring = Paints.Count;
+        WaitForPaint(restoring);
+        state.ResumeTiming();
+        if (!shown || !moved) {
+            state.SkipWithError("the click was no move, or its answer was never painted");
+            break;
+        }
+    }
+    state.SetLabel(std::to_string(n) + " x " + std::to_string(n));
+}
+
+// The engine's answer alone, on the same positions the clicks above make.
+void BM_EngineAnswer(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    engine::Board board{n, n, std::vector<engine::CellState>(static_cast<std::size_t>(n) * n)};
+    for (int r = 0; r < n; ++r) {
+        board.Cells[static_cast<std::size_t>(r) * n] = engine::Black;
+        board.Cells[static_cast<std::size_t>(r) * n + n - 1] = engine::White;
+    }
+    engine::GameRandom random(1);
+    long i = 0;
+    for (auto _ : state) {
+        const int row = static_cast<int>(i % n);
+        const int col = 1 + static_cast<int>((i / n) % (n - 2));
+        ++i;
+        const std::size_t base = static_cast<std::size_t>(row) * n;
+        board.Cells[base] = engine::Empty;
+        board.Cells[base + col] = engine::Black;
+        std::int32_t fromCol = 0, fromRow = 0, toCol = 0, toRow = 0;
+        benchmark::DoNotOptimize(
+            engine::ChooseComputerMove(board, false, random, fromCol, fromRow, toCol, toRow));
+        board.Cells[base + col] = engine::Empty;
+        board.Cells[base] = engine::Black;
+    }
+    state.SetLabel(std::to_string(n) + " x " + std::to_string(n));
+}
+
+enum Filling { TwoPiecesARow = 0, EveryCell = 1, NoPieces = 2 };
+
+bool SetUpRepaint(int rows, int cols, Filling filling) {
+    if (filling == TwoPiecesARow) {
+        return SetUpWideOpenGame(rows);
+    }
+    if (!Set(rows, cols)) {
+        return false;
+    }
+    if (filling == EveryCell) {
+        // Set-up allows any mixture; 357,604 clicks would only make the set-up slow, so the cells
+        // are filled directly and one repaint brings the picture in line.
+        for (std::size_t i = 0; i < Form->Board->Cells.size(); ++i) {
+            Form->Board->Cells[i] = (i % 2 == 0) ? engine::Black : engine::White;
+        }
+        Form->Repaint();
+        Settle();
+    }
+    return true;
+}
+
+std::string RepaintLabel(int rows, int cols, Filling filling) {
+    const char* what = filling == TwoPiecesARow ? "game position"
+                       : filling == EveryCell   ? "a piece in every cell"
+                                                : "empty";
+    return std::to_string(rows) + " x " + std::to_string(cols) + ", " + what;
+}
+
+void BM_Repaint(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const int cols = static_cast<int>(state.range(1));
+    const auto filling = static_cast<Filling>(state.range(2));
+    if (!SetUpRepaint(rows, cols, filling)) {
+        state.SkipWithError("could not set up the board");
+        return;
+    }
+    for (auto _ : state) {
+        const long painted = Paints.Count;
+        Form->Repaint();
+        if (!WaitForPaint(painted)) {
+            state.SkipWithError("the repaint was never painted");
+            break;
+        }
+    }
+    state.SetLabel(RepaintLabel(rows, cols, filling));
+}
+
+// The board's drawing alone, into an image of the square's size, without the window.
+void BM_DrawBoardOnly(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const int cols = static_cast<int>(state.range(1));
+    const auto filling = static_cast<Filling>(state.range(2));
+    if (!SetUpRepaint(rows, cols, filling)) {
+        state.SkipWithError("could not set up the board");
+        return;
+    }
+    QImage image(platform::ImageOf(*Form).size(), platform::ImageOf(*Form).format());
+    const auto canvas = platform::CanvasOver(image);
+    for (auto _ : state) {
+        DrawBoard(*canvas, Form->Layout, *Form->Board);
+    }
+    state.SetLabel(RepaintLabel(rows, cols, filling));
+}
+
+constexpr int Largest = 2048; // 2048 x 2048 is TForm1::MaxCells, the most SET accepts
+static_assert(std::int64_t{Largest} * Largest == TForm1::MaxCells);
+
+BENCHMARK(BM_ClickToAnswer)->Arg(8)->Arg(598)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_EngineAnswer)->Arg(8)->Arg(598)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Repaint)
+    ->Args({8, 8, TwoPiecesARow})
+    ->Args({598, 598, TwoPiecesARow})
+    ->Args({598, 598, EveryCell})
+    ->Args({Largest, Largest, NoPieces})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_DrawBoardOnly)
+    ->Args({8, 8, TwoPiecesARow})
+    ->Args({598, 598, TwoPiecesARow})
+    ->Args({598, 598, EveryCell})
+    ->Args({Largest, Largest, NoPieces})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Through the real window, but without a display, like the window tests.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    platform::Application->Initialize();
+    Form = new TForm1();
+    Form1 = Form;
+    Form->DoCreate();
+    Widget = platform::WidgetOf(*Form);
+    Widget->installEventFilter(&Paints);
+    Form->Show();
+    if (!QTest::qWaitForWindowExposed(Widget)) {
+        return 1;
+    }
+    StartBoxCloser();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Form1 = nullptr;
+    delete Form;
+    return 0;
+}
