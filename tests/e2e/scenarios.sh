@@ -351,7 +351,7 @@ scenario_hidpi() {
     ! nearest_upscale text || fail "the text is a doubled 1x image"
 }
 
-# Pictures a game in progress for the README: a 5 x 7 position after two moves each way.
+# Pictures a game in progress for the README: a 5 x 7 position after the first move each way.
 screenshot() {
     local out=$1
     start_x
