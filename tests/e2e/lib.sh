@@ -362,6 +362,21 @@ label_shows_text() {
     return 1
 }
 
+# label_reads TEXT: does the status label show text of TEXT's shape in the label's face (IPA
+# Gothic stands in for its Japanese face)? That tells "0" from "*n", which is twice as wide, but
+# not one n from another of as many digits. Waits for the text to appear.
+label_reads() {
+    retry "$E2E_TIMEOUT" label_shows_text || fail "the status label stayed empty"
+    crop label "$LABEL_X" "$LABEL_Y" "$LABEL_W" "$LABEL_H"
+    local size got want
+    size=$(ink_size "$WORK/label.png")
+    # shellcheck disable=SC2086  # two numbers
+    got=$(shape $size)
+    want=$(text_shape IPAGothic "$1")
+    log "status label ink ${size/ /x} (shape $got; '$1' has $want)"
+    similar "$got" "$want"
+}
+
 # --- Message boxes ------------------------------------------------------------------------------
 
 # The game's boxes are its later visible windows that say they belong to the main window.
@@ -406,10 +421,52 @@ box_painted() {
     [ "$(colours "$BX" "$BY" "$BW" "$BH" | wc -l)" -gt 2 ]
 }
 
-# box_text_shape: width and height of the ink of the box's first line of text, in screen pixels.
-box_text_shape() {
-    local mask="$WORK/box-mask.png" first='' last='' y value
-    convert "$SHOT" -crop "${BW}x$BH+$BX+$BY" +repage -colorspace gray -threshold 45% -negate "$mask"
+# box_has_stop_icon: does the box show the error box's red stop sign? The message boxes of the
+# game show no icon, and nothing else in a box is red.
+box_has_stop_icon() {
+    local count colour red=0
+    while read -r count colour; do
+        if (("0x${colour:0:2}" >= 0xC0 && "0x${colour:2:2}" < 0x60 && "0x${colour:4:2}" < 0x60)); then
+            red=$((red + count))
+        fi
+    done < <(colours "$BX" "$BY" "$BW" "$BH")
+    log "the box has $red red pixels"
+    ((red >= 20))
+}
+
+# box_centred: is the box at the centre of the screen, where the game places its boxes?
+box_centred() {
+    local dx=$((2 * BX + BW - SCREEN_W)) dy=$((2 * BY + BH - SCREEN_H))
+    ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2))
+}
+
+# ink_size IMAGE: width and height of the box around the image's dark pixels; "0 0" for none.
+ink_size() {
+    convert "$1" -colorspace gray -threshold 45% -negate -format '%@' info: 2>/dev/null |
+        sed -nE 's/^([0-9]+)x([0-9]+).*/\1 \2/p'
+}
+
+# shape W H: width over height, times 1000; 0 when there is nothing.
+shape() { if (($2 > 0)); then echo $(($1 * 1000 / $2)); else echo 0; fi; }
+
+# text_shape FONT TEXT: the shape of TEXT's ink in that font face, rendered large so that
+# hinting at small sizes does not skew it.
+text_shape() {
+    local file
+    file=$(fc-match -f '%{file}' "$1")
+    convert -background white -fill black -font "$file" -pointsize 100 label:"$2" "$WORK/reference.png"
+    # shellcheck disable=SC2046  # two numbers
+    shape $(ink_size "$WORK/reference.png")
+}
+
+# similar SHAPE REFERENCE: within a quarter of each other; text on screen is hinted to whole
+# pixels, so its shape is never exact.
+similar() { (($1 * 4 >= $2 * 3 && $1 * 4 <= $2 * 5)); }
+
+# box_text_size: width and height of the ink of the box's first line of text, in screen pixels.
+box_text_size() {
+    local box="$WORK/box-only.png" first='' last='' y value
+    convert "$SHOT" -crop "${BW}x$BH+$BX+$BY" +repage "$box"
     # Rows with ink, top down; the first run of them is the text, a gap parts it from the button.
     while read -r y value; do
         if ((value > 0)); then
@@ -418,12 +475,14 @@ box_text_shape() {
         elif [ -n "$first" ]; then
             break
         fi
-    done < <(convert "$mask" -scale "1x$BH!" -depth 8 txt:- | sed -nE 's/^0,([0-9]+): \(([0-9]+).*/\1 \2/p')
+    done < <(convert "$box" -colorspace gray -threshold 45% -negate -scale "1x$BH!" -depth 8 txt:- |
+        sed -nE 's/^0,([0-9]+): \(([0-9]+).*/\1 \2/p')
     if [ -z "$first" ]; then
         echo "0 0"
         return
     fi
-    convert "$mask" -crop "${BW}x$((last - first + 1))+0+$first" +repage -trim -format '%w %h' info:
+    convert "$box" -crop "${BW}x$((last - first + 1))+0+$first" +repage "$WORK/box-line.png"
+    ink_size "$WORK/box-line.png"
 }
 
 # close_box: Return on the box, as a person would press it, and waits until it is gone.

@@ -29,26 +29,39 @@ scenario_start() {
     crop square_before 0 0 600 600
 
     # Once the window is activated (here as a window manager would do it, since there is none),
-    # typed keys go to the row count: 3 rows make a 3 x 8 grid at the SET below.
+    # typed keys go to the row count.
     xdotool windowfocus --sync "$MAIN"
     xdotool key --clearmodifiers ctrl+a
     xdotool type -- 3
-    # Before the first SET a click on the square and PLAY change nothing and show nothing.
+    # Before the first SET a click on the square and PLAY change nothing and show nothing. The
+    # new column count shows only once the clicks before it have been handled.
     click 300 300
     click 100 500 3
     press_play
-    shot
+    crop columns_before $((PANEL_X + 24)) $((PANEL_Y + 388)) 65 31
+    type_into 2 9
+    retry "$E2E_TIMEOUT" changed columns_before $((PANEL_X + 24)) $((PANEL_Y + 388)) 65 31 ||
+        fail "the column count does not show what was typed"
     no_box || fail "a box appeared before the first SET"
     crop square_after 0 0 600 600
     same_image square_before square_after || fail "the square changed before the first SET"
 
+    # SET takes both typed counts: a 3 x 9 board has cell 54, rows from 219 to 381.
     press_set
-    board_layout 3 8
-    expect_board ........ ........ ........
-    # Grid edges of a 3 x 8 board: cell 60, rows from 210 to 390.
+    board_layout 3 9
+    expect_grid
+    expect_board ......... ......... .........
     shot
-    [ "$(client_pixel 90 209)$(client_pixel 90 210)" = "$RED$BLACK" ] || fail "no top grid line at 210"
-    [ "$(client_pixel 90 390)$(client_pixel 90 391)" = "$BLACK$RED" ] || fail "no bottom grid line at 390"
+    [ "$(client_pixels 80 218 80 219 80 381 80 382)" = "$RED $BLACK $BLACK $RED" ] ||
+        fail "the grid does not span rows 219 to 381"
+}
+
+# changed NAME X Y W H: does the client rectangle now differ from the crop saved as NAME?
+changed() { ! unchanged "$@"; }
+unchanged() {
+    shot
+    crop "$1-now" "$2" "$3" "$4" "$5"
+    same_image "$1" "$1-now"
 }
 
 # grid_is: the grid lines of the current layout are black and one pixel wide, with red on both
@@ -128,6 +141,13 @@ scenario_setup() {
         log "$colour at ($r,$c) with button $button"
         expect_board "${rows[@]}"
     done
+    # Each press of a double click counts: on an empty cell it puts a disc and takes it away.
+    # The click after it shows once both have been handled, since X delivers events in order.
+    choose_black
+    xdotool mousemove --sync "$(screen_x "$(cell_x 5)")" "$(screen_y "$(cell_y 5)")" click --repeat 2 --delay 40 1
+    click_cell 6 0
+    expect_board ........ ........ ........ ....B... ........ ........ B....... .......W
+
     # From a cell's corner to its centre: red, then the disc's black outline, then its fill.
     shot
     [ "$(diagonal 3 4)" = "$RED $BLACK" ] || fail "black disc in (3,4), corner to centre: $(diagonal 3 4)"
@@ -161,10 +181,11 @@ scenario_conversion_error() {
         type_into "$edit" "$text"
         press_set
         await_box
+        box_has_stop_icon || fail "the error box for '$text' shows no stop icon"
         close_box
-        shot
-        crop board_after 0 0 600 600
-        same_image board_before board_after || fail "the board changed after '$text' was refused"
+        # The area under the box comes back from Qt's own copy, a moment after the box goes.
+        retry "$E2E_TIMEOUT" unchanged board_before 0 0 600 600 ||
+            fail "the board changed after '$text' was refused"
         type_into "$edit" 8
     done
     # The board kept its counts and layout: a click still lands in the 8 x 8 grid.
@@ -172,29 +193,24 @@ scenario_conversion_error() {
     expect_board B....... ........ ........ ........ ........ ........ ........ .......B
 }
 
-# shape_of TEXT: the width-to-height ratio of the text's ink, times 1000, in the sans-serif face
-# that the boxes fall back to, rendered large so that hinting does not skew it.
-shape_of() {
-    local font w h
-    font=$(fc-match -f '%{file}' sans-serif)
-    convert -background white -fill black -font "$font" -pointsize 100 label:"$1" -colorspace gray \
-        -threshold 45% -negate -trim -format '%w %h\n' info: | { read -r w h && echo $((w * 1000 / h)); }
-}
-
 # box_message: which of the two end-of-game messages BOX shows. No X property holds a box's
 # text, but the shape of its text line tells them apart: the winning message is 1.7 times as
-# long. Sets MESSAGE to win, lose, or nothing when the line matches neither within a quarter.
+# long. Sets MESSAGE to win, lose, or nothing when the line matches neither.
 box_message() {
-    local w h shape win lose best
-    read -r w h <<<"$(box_text_shape)"
-    ((h > 0)) || fail "the box shows no text"
-    shape=$((w * 1000 / h))
-    win=$(shape_of 'Congratulation!! You Win!!')
-    lose=$(shape_of 'Computer Win!!')
-    # The nearer of the two, by the ratio between shapes.
-    if ((shape * shape > win * lose)); then best=$win MESSAGE=win; else best=$lose MESSAGE=lose; fi
-    if ((shape * 4 < best * 3 || shape * 4 > best * 5)); then MESSAGE=''; fi
-    log "box text ${w}x$h (shape $shape; win $win, lose $lose): ${MESSAGE:-neither message}"
+    local size got win lose
+    size=$(box_text_size)
+    # shellcheck disable=SC2086  # two numbers
+    got=$(shape $size)
+    ((got > 0)) || fail "the box shows no text"
+    win=$(text_shape sans-serif 'Congratulation!! You Win!!')
+    lose=$(text_shape sans-serif 'Computer Win!!')
+    MESSAGE=''
+    if similar "$got" "$win"; then
+        MESSAGE=win
+    elif similar "$got" "$lose"; then
+        MESSAGE=lose
+    fi
+    log "box text ${size/ /x} (shape $got; win $win, lose $lose): ${MESSAGE:-neither message}"
 }
 
 # A game that black wins at once: white, at the edge beside black, has no move.
@@ -213,10 +229,12 @@ scenario_win() {
     await_box
     box_message
     [ "$MESSAGE" = win ] || fail "the box does not show the winning message"
+    ! box_has_stop_icon || fail "the message box shows the error icon"
+    box_centred || fail "the box at $BX,$BY (${BW}x$BH) is not centred on the screen"
     close_box
     expect_board ..BW
     # After the box the game goes on to show the value of the position; no second box follows.
-    retry "$E2E_TIMEOUT" label_shows_text || fail "the status label stayed empty"
+    label_reads 0 || fail "the status label does not read 0"
     no_box || fail "a second box followed"
 }
 
@@ -230,19 +248,21 @@ scenario_lose() {
     press_play
     click_cell 0 2
     expect_board .WB.
-    retry "$E2E_TIMEOUT" label_shows_text || fail "no nim value after the computer's move"
+    label_reads 0 || fail "the status label does not read 0 after the computer's move"
     no_box || fail "a box appeared in the middle of the game"
     click_cell 0 3
     await_box
     box_message
     [ "$MESSAGE" = lose ] || fail "the box does not show the losing message"
+    ! box_has_stop_icon || fail "the message box shows the error icon"
     close_box
     expect_board ..WB
-    label_shows_text || fail "the status label lost its value"
+    label_reads 0 || fail "the status label lost its value"
 }
 
 # With the second move chosen, PLAY lets the computer move at once. In this position no move
-# wins, so white takes its first legal move: row 0's white next to its black.
+# wins, so white takes its first legal move: row 0's white next to its black, which leaves gaps
+# 0 and 2 and so the value *2.
 scenario_computer_first() {
     start_x
     start_game
@@ -253,7 +273,7 @@ scenario_computer_first() {
     choose_white
     press_play
     expect_board BW.. B..W
-    retry "$E2E_TIMEOUT" label_shows_text || fail "no nim value after the computer's move"
+    label_reads '*2' || fail "the status label does not read *2"
     no_box || fail "a box appeared"
 }
 
@@ -267,7 +287,7 @@ scenario_resize() {
     choose_white
     press_play
     expect_board BW.. B..W
-    retry "$E2E_TIMEOUT" label_shows_text || fail "no nim value after the computer's move"
+    label_reads '*2' || fail "the status label does not read *2"
     crop controls_before 600 330 142 270
 
     xdotool windowsize "$MAIN" 900 700
@@ -280,14 +300,15 @@ scenario_resize() {
     expect_board BW.. B..W
     [ "$(client_pixel 598 300)$(client_pixel 599 300)" = "$RED$BLACK" ] || fail "the square's right edge moved"
     [ "$(client_pixel 300 598)$(client_pixel 300 599)" = "$RED$BLACK" ] || fail "the square's bottom edge moved"
-    crop controls_after 600 330 142 270
-    same_image controls_before controls_after || fail "the controls moved with the resize"
+    retry "$E2E_TIMEOUT" unchanged controls_before 600 330 142 270 || fail "the controls moved with the resize"
     # The new room right of the panel and below it is plain form colour.
     client_only "$FORM" 760 0 140 700 || fail "the new right part is not blank"
     client_only "$FORM" 0 620 900 80 || fail "the new bottom part is not blank"
-    # Clicks still map to the same cells: black moves in row 1, and white closes that row's gap.
-    click_cell 1 1
-    expect_board BW.. .BW.
+    # Clicks still map to the same cells. Black closes row 1's gap; from a value of 0 no move
+    # wins, so white takes its first legal move, in row 0 one cell away from its black.
+    click_cell 1 2
+    expect_board B.W. ..BW
+    label_reads '*1' || fail "the status label does not read *1"
 }
 
 sized() {
