@@ -336,14 +336,27 @@ public:
 TApplication::TApplication() : Self(new Impl) {}
 
 TApplication::~TApplication() {
-    // This runs among the program's static destructors, after Qt has already destroyed the
-    // global objects it made while running, so neither the QApplication nor a widget can be
-    // deleted safely any more; the process's exit reclaims them. Run deletes the forms while
-    // Qt is still whole.
+    // This runs among the program's static destructors. Run, or a test's ShutDownApplication,
+    // has taken Qt down before; should Qt still be running, its own global objects are already
+    // destroyed by now and nothing of it can be deleted safely, so the process's exit reclaims it.
     if (Self->Qt != nullptr) {
         return;
     }
     delete Self;
+}
+
+void TApplication::ShutDown() {
+    DeleteForms();
+    Self->Qt.reset();
+}
+
+void TApplication::DeleteForms() {
+    // Each form tells the application it is going; take them out of the list first.
+    auto forms = std::move(Self->Forms);
+    Self->Forms.clear();
+    while (!forms.empty()) {
+        forms.pop_back();
+    }
 }
 
 namespace {
@@ -415,13 +428,10 @@ void TApplication::Run() {
     mainForm->Show();
     QApplication::exec();
     QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
-    // The program is over: the forms and their controls go now, while Qt can still take their
-    // widgets down.
-    auto forms = std::move(Self->Forms);
-    Self->Forms.clear();
-    while (!forms.empty()) {
-        forms.pop_back();
-    }
+    // The program is over: the forms with their controls go now, and then the Qt application,
+    // while the program is still running, since Qt cannot be taken down from a static
+    // destructor.
+    ShutDown();
 }
 
 void TApplication::ShowException(const std::exception& error) {

@@ -80,7 +80,7 @@ public:
     }
 
     // Shows the main form centred on the screen and runs the event loop until it closes; then
-    // deletes the forms the application owns, with their controls.
+    // deletes the forms the application owns, with their controls, and the Qt application.
     void Run();
 
     // The error box: the title as caption, the stop icon, the message with a full stop added
@@ -106,8 +106,12 @@ private:
     void AdoptForm(TForm* form);
     // Called by a form that is deleted, so that the application does not delete it again.
     void ForgetForm(TForm* form);
+    void DeleteForms();
+    // Deletes the forms and the Qt application; Initialize may make a new one afterwards.
+    void ShutDown();
+    friend void ShutDownApplication();
     class Impl;
-    // Never freed once Qt is running: see the destructor.
+    // Not freed while Qt is running: see the destructor.
     Impl* Self;
 };
 

@@ -15,6 +15,10 @@ QImage& ImageOf(TForm& form) {
     return self.Image;
 }
 
+void ShutDownApplication() {
+    Application->ShutDown();
+}
+
 std::unique_ptr<TCanvas> CanvasOver(QImage& image) {
     return std::make_unique<TCanvas>(std::make_unique<TCanvas::Impl>(image, nullptr));
 }

@@ -22,6 +22,11 @@ QImage& ImageOf(TForm& form);
 // The Qt font a control shows for the given font.
 QFont ToQFont(const TFont& font);
 
+// Deletes the application's forms and its Qt application, as Run does when the program ends.
+// A test main that never calls Run calls this before it returns, because Qt cannot be taken
+// down from a static destructor, and leaving it running leaks what it holds.
+void ShutDownApplication();
+
 // A canvas that draws on the given image, which must outlive it.
 std::unique_ptr<TCanvas> CanvasOver(QImage& image);
 

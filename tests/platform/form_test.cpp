@@ -298,13 +298,14 @@ TEST(Application, CreateFormShowsAnOnCreateErrorAndGoesOnThenRunEndsWhenTheFormC
 
     form->SetClientSize(240, 160);
     bool sawItShown = false;
-    QRect client;
+    QRect client, screen;
     QTimer closer;
     closer.setInterval(10);
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (form->Visible()) {
             sawItShown = true;
             client = WidgetOf(*form)->geometry();
+            screen = QGuiApplication::primaryScreen()->geometry();
             form->Close();
         }
     });
@@ -320,11 +321,14 @@ TEST(Application, CreateFormShowsAnOnCreateErrorAndGoesOnThenRunEndsWhenTheFormC
     closer.stop();
     watchdog.stop();
     EXPECT_TRUE(sawItShown);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(client.x(), screen.x() + (screen.width() - 240) / 2);
     EXPECT_EQ(client.y(), screen.y() + (screen.height() - 160) / 2);
-    // When Run is over the application deletes the forms it owns.
+    // When Run is over the application deletes the forms it owns, and its Qt application.
     EXPECT_TRUE(FailingCreateForm::Destroyed);
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+    // The following tests of this process need a Qt application again.
+    Application->Initialize();
+    ASSERT_NE(qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr);
 }
 
 // A form that the program deletes itself leaves the application's list, so that it is not
@@ -345,4 +349,5 @@ TEST(Application, AFormDeletedByTheProgramIsNotDeletedAgain) {
     Application->Run();
     tick.stop();
     EXPECT_FALSE(loopRan);
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
 }

@@ -1,5 +1,6 @@
 // Test entry for the platform suites: the application object first, as the program entry makes it.
 #include "platform/forms.h"
+#include "platform/qt_bridge.h"
 
 #include <gtest/gtest.h>
 
@@ -10,5 +11,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     platform::Application->Initialize();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    platform::ShutDownApplication();
+    return result;
 }
