@@ -224,6 +224,7 @@ TWinControl::~TWinControl() {
     while (!Children.empty()) {
         delete Children.back();
     }
+    ForgetActiveControl(*this);
     if (Parent() != nullptr) {
         auto& order = Parent()->TabList;
         order.erase(std::remove(order.begin(), order.end(), this), order.end());

@@ -193,6 +193,20 @@ const FormImpl& FormImplOf(const TForm& form) {
 
 } // namespace
 
+void ForgetActiveControl(TWinControl& control) {
+    TControl* root = &control;
+    while (root->Parent() != nullptr) {
+        root = root->Parent();
+    }
+    // A form being destroyed is no TForm any more by the time its children go.
+    if (auto* form = dynamic_cast<TForm*>(root)) {
+        FormImpl& self = FormImplOf(*form);
+        if (self.ActiveControl == &control) {
+            self.ActiveControl = nullptr;
+        }
+    }
+}
+
 TForm::TForm() : TWinControl(nullptr, std::make_unique<FormImpl>()) {
     FormImplOf(*this).Form = this;
 }

@@ -53,6 +53,9 @@ struct WinControlAccess {
 // depth first, so that Tab walks the controls as the form lists them.
 void ApplyTabOrder(TWinControl& root);
 
+// Called by a control that is deleted: its form no longer gives it the focus at first show.
+void ForgetActiveControl(TWinControl& control);
+
 class TCanvas::Impl {
 public:
     // changed is told the logical rectangle that a drawing touched, clipped to the surface.

@@ -268,8 +268,11 @@ TEST_F(ControlsTest, ParentsOwnTheirChildren) {
     QPointer<QWidget> labelWidget = WidgetOf(*label);
     auto* early = new TButton(Panel);
     QPointer<QWidget> earlyWidget = WidgetOf(*early);
+    Form->SetActiveControl(early);
     delete early;
     EXPECT_TRUE(earlyWidget.isNull());
+    ShowForm(); // must not give the focus to the deleted control
+    EXPECT_TRUE(Form->Visible());
     EXPECT_EQ(edit->TabOrder(), 0);
     Form.reset();
     EXPECT_TRUE(editWidget.isNull());
