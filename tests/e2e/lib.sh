@@ -13,6 +13,7 @@ readonly FORM=F0F0F0 RED=FF0000 BLACK=000000 WHITE=FFFFFF
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-e2e.XXXXXX")
 STARTED=() # every process this scenario started, oldest first
 GAME_PID=''
+GAME_STATUS='' # the program's exit status, once it has ended
 MAIN=''   # the main window's X id
 OX=0 OY=0 # the main window's client origin on the screen, in screen pixels
 SCALE=1   # screen pixels per client pixel
@@ -166,6 +167,17 @@ read_origin() {
     OY=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
     WIN_W=$(awk '/^  Width:/ {print $2}' <<<"$geometry")
     WIN_H=$(awk '/^  Height:/ {print $2}' <<<"$geometry")
+}
+
+# finish_game: closes the game if a scenario left it running, and fails unless it ends with
+# status 0, so that a crash or a sanitizer report at any point of a scenario fails it.
+finish_game() {
+    if [ -z "${GAME_STATUS:-}" ]; then
+        game_alive || fail "the program ended by itself; its log: $(cat "$WORK/game.log")"
+        no_box || fail "a box is still open at the end"
+        close_game
+    fi
+    [ "$GAME_STATUS" -eq 0 ] || fail "the program ended with status $GAME_STATUS; its log: $(cat "$WORK/game.log")"
 }
 
 # Asks the window to close as a window manager would, and waits for the program to end.

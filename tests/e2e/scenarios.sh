@@ -392,9 +392,11 @@ screenshot() {
 case ${1:-} in
 screenshot)
     screenshot "${2:?where to save the picture}"
+    finish_game
     ;;
 start | setup | conversion_error | win | lose | computer_first | resize | close | hidpi)
     "scenario_$1"
+    finish_game
     log "PASS: $1"
     ;;
 *)
