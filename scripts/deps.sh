@@ -5,7 +5,7 @@ set -euo pipefail
 
 run_pkgs=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-ipafont-gothic fonts-dejavu-core)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
-           xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream)
+           xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream dpkg-dev)
 
 case "${1:-}" in
     run) wanted=("${run_pkgs[@]}") ;;
