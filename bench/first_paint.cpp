@@ -1,5 +1,7 @@
-// Starts a program on the X display and prints the milliseconds from its start to the moment its
-// first window shows a given colour at a given point, then closes it as a window manager would.
+// Times a program's start on the X display to the moment its first window shows its colour.
+//
+// It prints the milliseconds from the start to the moment the first window shows a given colour at
+// a given point, then closes the window as a window manager would.
 //
 // Usage: first_paint [-x X] [-y Y] [-c RRGGBB] [-t SECONDS] -- PROGRAM [ARGUMENTS...]
 //        first_paint [-x X] [-y Y] [-c RRGGBB] [-t SECONDS] --wait WINDOW-ID

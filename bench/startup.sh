@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Measures the game's whole-process start-up to its first painted window under a private Xvfb,
-# and its peak memory (maximum resident set size from /usr/bin/time -v).
+# Measures the game's start-up to its first painted window under a private Xvfb, and its memory.
+#
+# Memory is the peak: the maximum resident set size that /usr/bin/time -v reports.
 #
 # Usage: bench/startup.sh [BUILD-DIR] [RUNS]     (defaults: build/default, 20)
 #

@@ -1,6 +1,8 @@
-// What a person feels, measured through the real game window offscreen: from one click to the
-// computer's answer on screen, and a full repaint, on a small, the largest playable and the
-// largest accepted board; with the engine's answer and the bare drawing beside them.
+// What a person feels, measured through the real game window offscreen.
+//
+// From one click to the computer's answer on screen, and a full repaint, on a small, the largest
+// playable and the largest accepted board; with the engine's answer and the bare drawing beside
+// them.
 #include "engine/board.h"
 #include "engine/computer.h"
 #include "platform/forms.h"

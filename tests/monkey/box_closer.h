@@ -1,5 +1,6 @@
-// Closes every message box and error box as soon as it shows, as a person pressing Esc would, and
-// remembers what each one said; complains about any box that will not close.
+// Closes every message and error box as it shows, as a person pressing Esc would.
+//
+// It remembers what each box said, and complains about any box that will not close.
 #pragma once
 
 #include <QMessageBox>

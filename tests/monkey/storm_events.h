@@ -1,5 +1,7 @@
-// The storm's events: what a person can do to the window, drawn at random with a bias towards the
-// moves that lead into real games, and written out so that a failing run can be read and replayed.
+// The storm's events: what a person can do to the window, drawn at random and written out.
+//
+// The draw leans towards the moves that lead into real games, and a failing run's events can be
+// read and replayed.
 #pragma once
 
 #include "window/UKelvaro.h"

@@ -1,5 +1,6 @@
-// The game's rules restated on their own, apart from the engine and the window, so that the storm
-// can say what each event must have done to the board.
+// The game's rules restated apart from the engine and the window, for the storm's expectations.
+//
+// With them the storm can say what each event must have done to the board.
 #pragma once
 
 #include "engine/board.h"

@@ -1,5 +1,7 @@
-// The event storm: thousands of random events against the real game window offscreen, each one
-// followed by checks that the window's state, its picture and its answers still make sense.
+// The event storm: thousands of random events against the real game window offscreen.
+//
+// Each event is followed by checks that the window's state, its picture and its answers still
+// make sense.
 //
 // Replay a run with the seed it prints: KELVARO_MONKEY_SEED=<seed>, and KELVARO_MONKEY_EVENTS=<n>
 // to stop after the failing event. KELVARO_MONKEY_SECONDS bounds the run's time and
