@@ -25,7 +25,11 @@ std::string FromQString(const QString& text) {
 }
 
 QFont ToQFont(const TFont& font) {
-    QFont result(ToQString(font.Name));
+    QFont result;
+    // Japanese text in a Latin face takes its glyphs from a proportional Japanese face, as the
+    // desktop the window was laid out on linked Tahoma to one; a fixed-width one would make
+    // the instruction labels overrun the panel's visible width.
+    result.setFamilies({QFont::substitute(ToQString(font.Name)), QStringLiteral("IPAPGothic")});
     if (font.Height < 0) {
         result.setPixelSize(-font.Height);
     } else if (font.Height > 0) {

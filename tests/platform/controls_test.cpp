@@ -13,7 +13,9 @@
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -142,12 +144,20 @@ TEST_F(ControlsTest, LabelsGrowToTheirTextSoNothingIsClipped) {
     }
 }
 
-TEST_F(ControlsTest, ElevenJapaneseGlyphsAtElevenPixelsNeedAHundredAndTwentyOne) {
-    auto* label = new TLabel(Panel);
-    label->SetFont(FormFont);
-    label->SetBounds(8, 16, 119, 13);
-    label->SetCaption("黒の駒を左右に白の駒を");
-    EXPECT_GE(label->Width(), 121);
+// Latin text keeps its own face; the Japanese text beside it comes from the proportional
+// Japanese face, whose narrower kana keep a line of instructions inside the panel.
+TEST(Fonts, JapaneseTextInALatinFaceUsesTheProportionalJapaneseFace) {
+    const QString text = QString::fromUtf8("SET 移動させる駒がなくなった方");
+    QTextLayout layout(text, ToQFont(FormFont));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    std::vector<std::string> faces;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        faces.push_back(run.rawFont().familyName().toLower().toStdString());
+    }
+    std::sort(faces.begin(), faces.end());
+    EXPECT_EQ(faces, (std::vector<std::string>{"dejavu sans", "ipapgothic"}));
 }
 
 TEST_F(ControlsTest, LabelsFollowTheirParentsFont) {

@@ -96,9 +96,11 @@ TEST_F(MainWindow, EveryControlSitsWhereItShouldWithItsTextAndFont) {
         }
         if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !row.Text.empty()) {
             EXPECT_EQ(label->text().toStdString(), row.Text);
-            // The whole text fits: nothing is clipped.
+            // The whole text fits its label, and the label the visible part of the panel.
             EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
             EXPECT_GE(label->height(), label->fontMetrics().height());
+            EXPECT_LE(Form->Panel1->Left() + row.Control->Left() + row.Control->Width(),
+                      Form->ClientWidth());
         }
     }
     // The status label grows with the nim value it shows.
