@@ -5,7 +5,8 @@ set -euo pipefail
 
 run_pkgs=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-ipafont-gothic fonts-dejavu-core)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
-           xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream dpkg-dev)
+           xvfb xauth xdotool imagemagick x11-utils libx11-dev desktop-file-utils appstream dpkg-dev
+           time)
 
 case "${1:-}" in
     run) wanted=("${run_pkgs[@]}") ;;
