@@ -318,5 +318,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     Form1 = nullptr;
     delete Form;
+    // Qt cannot be taken down by a static destructor; the program entry's Run would do this.
+    platform::ShutDownApplication();
     return 0;
 }
