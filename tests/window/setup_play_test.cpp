@@ -60,14 +60,12 @@ TEST_F(SetUpMode, BothPressesOfADoubleClickCount) {
         ++presses;
         handler(sender, button, shift, x, y);
     };
-    // A quick press, release, press, release at one point, as a person's double click arrives.
+    // Through the window, as the system delivers a person's double click: press, release, then
+    // a second press that Qt turns into a double-click event.
     QWindow* window = Widget()->windowHandle();
     ASSERT_NE(window, nullptr);
     const QPoint p = CentreOf(3, 3);
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, p);
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, p);
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, p);
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, p);
     EXPECT_EQ(presses, 2);
     EXPECT_EQ(engine::StateAt(*Form->Board, 3, 3), engine::Empty);
     EXPECT_EQ(PixelAt(p.x(), p.y()), platform::clRed);
