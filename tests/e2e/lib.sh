@@ -218,6 +218,9 @@ type_into() {
     2) top=388 ;;
     *) fail "no edit box $1" ;;
     esac
+    # A closed box leaves the X input focus on no window at all, and with no window manager
+    # nothing gives it back: hand it to the main window before typing.
+    xdotool windowfocus --sync "$MAIN"
     click_panel 32 $((top + 15))
     xdotool key --clearmodifiers ctrl+a
     if [ -n "$2" ]; then
