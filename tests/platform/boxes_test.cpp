@@ -1,7 +1,7 @@
 // The message box and the error box, read from the real QMessageBox offscreen.
-#include "box_watch.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "tests/support/box_watch.h"
 
 #include <QGuiApplication>
 #include <QScreen>

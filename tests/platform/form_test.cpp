@@ -1,8 +1,8 @@
 // The form through its real widget offscreen: the repaint rule, the mouse, the dispatcher, and
 // the application's start-up and run.
-#include "box_watch.h"
 #include "platform/forms.h"
 #include "platform/qt_bridge.h"
+#include "tests/support/box_watch.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -5,17 +5,13 @@
 #include "engine/computer.h"
 #include "platform/forms.h"
 #include "platform/qt_bridge.h"
+#include "tests/support/box_watch.h"
 #include "window/UKelvaro.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,13 +38,6 @@ struct PixelCase {
     const char* What;
 };
 
-struct SeenBox {
-    std::string Title;
-    std::string Text;
-    QMessageBox::Icon Icon;
-    std::vector<std::string> Buttons;
-};
-
 class FormTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,43 +54,6 @@ protected:
     }
 
     QWidget* Widget() { return platform::WidgetOf(*Form); }
-
-    // Runs the action and closes every message box it opens, in order, with Esc; returns what
-    // the boxes showed. A box still open after five seconds fails the test instead of hanging.
-    std::vector<SeenBox> WithBoxes(const std::function<void()>& action) {
-        std::vector<SeenBox> seen;
-        QElapsedTimer clock;
-        clock.start();
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
-                return;
-            }
-            SeenBox info{
-                box->windowTitle().toStdString(), box->text().toStdString(), box->icon(), {}};
-            for (QAbstractButton* button : box->buttons()) {
-                info.Buttons.push_back(button->text().remove('&').toStdString());
-            }
-            seen.push_back(info);
-            QTest::keyClick(box, Qt::Key_Escape);
-        });
-        poll.start();
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [&] {
-            ADD_FAILURE() << "a message box stayed open";
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                modal->close();
-            }
-        });
-        watchdog.start(5000);
-        action();
-        poll.stop();
-        watchdog.stop();
-        return seen;
-    }
 
     std::vector<std::string> TextsOf(const std::function<void()>& action) {
         std::vector<std::string> texts;

@@ -1,5 +1,6 @@
 // Test entry for the window suites: the application object first, as the program entry makes it.
 #include "platform/forms.h"
+#include "platform/qt_bridge.h"
 
 #include <gtest/gtest.h>
 
@@ -10,5 +11,8 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     platform::Application->Initialize();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Qt must go before the static destructors run, as Run would take it down.
+    platform::ShutDownApplication();
+    return result;
 }
