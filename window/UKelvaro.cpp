@@ -53,6 +53,20 @@ TLabel* MakeLabel(TWinControl* parent, const LabelSpec& spec) {
     return label;
 }
 
+struct Bounds {
+    int Left, Top, Width, Height;
+};
+
+// A control of the panel at its place, in its font and its place in the tab order.
+template <class Control>
+Control* Place(TWinControl* parent, Bounds bounds, const TFont& font, int tabOrder) {
+    auto* control = new Control(parent);
+    control->SetFont(font);
+    control->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    control->SetTabOrder(tabOrder);
+    return control;
+}
+
 // The refusals of SET share the conversion error's form: the text as typed, then what is wrong
 // with it.
 [[noreturn]] void RefuseNegative(const std::string& text) {
@@ -84,44 +98,27 @@ TForm1::TForm1() {
     Label16->SetCaption("");
 
     const TFont countFont{"Tahoma", -19, TFontCharset::Default, clWindowText};
-    Edit1 = new TEdit(Panel1);
-    Edit1->SetFont(countFont);
-    Edit1->SetBounds(24, 332, 65, 31);
+    Edit1 = Place<TEdit>(Panel1, {24, 332, 65, 31}, countFont, 0);
     Edit1->SetText("8");
-    Edit1->SetTabOrder(0);
-
-    Edit2 = new TEdit(Panel1);
-    Edit2->SetFont(countFont);
-    Edit2->SetBounds(24, 388, 65, 31);
+    Edit2 = Place<TEdit>(Panel1, {24, 388, 65, 31}, countFont, 1);
     Edit2->SetText("8");
-    Edit2->SetTabOrder(1);
 
-    Button1 = new TButton(Panel1);
-    Button1->SetFont({"ＭＳ Ｐゴシック", -16, TFontCharset::Ansi, clWindowText});
-    Button1->SetBounds(24, 425, 75, 25);
+    Button1 = Place<TButton>(Panel1, {24, 425, 75, 25},
+                             {"ＭＳ Ｐゴシック", -16, TFontCharset::Ansi, clWindowText}, 2);
     Button1->SetCaption("ＳＥＴ");
-    Button1->SetTabOrder(2);
     Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
 
-    RadioButton1 = new TRadioButton(Panel1);
-    RadioButton1->SetFont(FormFont);
-    RadioButton1->SetBounds(24, 464, 113, 17);
+    // Tab enters the radio group at its first button; the arrow keys move within it.
+    RadioButton1 = Place<TRadioButton>(Panel1, {24, 464, 113, 17}, FormFont, 3);
     RadioButton1->SetCaption("先手 / 黒");
     RadioButton1->SetChecked(true);
-    RadioButton1->SetTabOrder(3);
     RadioButton1->SetTabStop(true);
-
-    RadioButton2 = new TRadioButton(Panel1);
-    RadioButton2->SetFont(FormFont);
-    RadioButton2->SetBounds(24, 497, 113, 17);
+    RadioButton2 = Place<TRadioButton>(Panel1, {24, 497, 113, 17}, FormFont, 4);
     RadioButton2->SetCaption("後手 / 白");
-    RadioButton2->SetTabOrder(4);
 
-    Button2 = new TButton(Panel1);
-    Button2->SetFont({"ＭＳ ゴシック", -16, TFontCharset::Ansi, clWindowText});
-    Button2->SetBounds(24, 520, 75, 25);
+    Button2 = Place<TButton>(Panel1, {24, 520, 75, 25},
+                             {"ＭＳ ゴシック", -16, TFontCharset::Ansi, clWindowText}, 5);
     Button2->SetCaption("ＰＬＡＹ");
-    Button2->SetTabOrder(5);
     Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
 
     SetActiveControl(Edit1);
