@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh run
-cmake --preset default >/dev/null
+# Tests and benchmarks need packages the game does not; the test command turns them back on.
+cmake --preset default -DKELVARO_BUILD_TESTS=OFF -DKELVARO_BUILD_BENCH=OFF >/dev/null
 cmake --build --preset default --target Kelvaro
 exec build/default/window/Kelvaro

@@ -1,4 +1,5 @@
-// Test entry for the event storm: the application object first, as the program entry makes it.
+// Test entry for the suites that drive real Qt widgets: the application object first, as the
+// program entry makes it, and Qt taken down before the static destructors run.
 #include "platform/forms.h"
 #include "platform/qt_bridge.h"
 
@@ -7,12 +8,12 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    // The storm drives the window offscreen, also when run by hand without CTest's environment.
+    // Offscreen, also when CTest lists the tests without its environment or a person runs them.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     platform::Application->Initialize();
     const int result = RUN_ALL_TESTS();
-    // Qt cannot be taken down by a static destructor; the program entry's Run would do this.
+    // A static destructor cannot take Qt down safely; the program entry's Run does this itself.
     platform::ShutDownApplication();
     return result;
 }
