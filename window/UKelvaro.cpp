@@ -17,7 +17,7 @@ namespace {
 
 const TFont FormFont{"Tahoma", -11, TFontCharset::Default, clWindowText};
 
-struct LabelSpec {
+struct LabelPlace {
     TLabel* TForm1::*Field;
     int Left, Top, Width, Height;
     const char* Caption;
@@ -27,7 +27,7 @@ struct LabelSpec {
 // white ones; the computer moves the white pieces; whoever has no piece left to move loses; choose
 // the rows and columns, press SET and set the position up with the mouse; choose first or second
 // move; press PLAY and point with the mouse at the cell to move to.
-const LabelSpec PanelLabels[] = {
+const LabelPlace PanelLabels[] = {
     {&TForm1::Label3, 8, 16, 119, 13, "黒の駒を左右に白の駒を"},
     {&TForm1::Label4, 8, 35, 122, 13, "飛び越さずに移動させます"},
     {&TForm1::Label5, 8, 54, 117, 13, "コンピュータは白の駒を移"},
@@ -45,11 +45,11 @@ const LabelSpec PanelLabels[] = {
     {&TForm1::Label2, 24, 369, 34, 13, "横の数"},
 };
 
-TLabel* MakeLabel(TWinControl* parent, const LabelSpec& spec) {
+TLabel* MakeLabel(TWinControl* parent, const LabelPlace& place) {
     auto* label = new TLabel(parent);
     label->SetFont(FormFont);
-    label->SetBounds(spec.Left, spec.Top, spec.Width, spec.Height);
-    label->SetCaption(spec.Caption);
+    label->SetBounds(place.Left, place.Top, place.Width, place.Height);
+    label->SetCaption(place.Caption);
     return label;
 }
 
@@ -87,8 +87,8 @@ TForm1::TForm1() {
     Panel1->SetCaption("");
     Panel1->SetTabOrder(0);
 
-    for (const LabelSpec& spec : PanelLabels) {
-        this->*spec.Field = MakeLabel(Panel1, spec);
+    for (const LabelPlace& place : PanelLabels) {
+        this->*place.Field = MakeLabel(Panel1, place);
     }
 
     // The status label: empty until the computer's first move shows the nim value.
