@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fails when a layer includes what it must not: Qt outside platform/, the engine inside platform/,
-# or anything but the standard library and its own headers inside engine/.
+# Fails when a layer includes what it must not: Qt outside platform/ (directly or through the
+# framework's Qt-side headers), the engine inside platform/, or anything but the standard library
+# and its own headers inside engine/.
 set -u
 cd "$(dirname "$0")/.."
 fail=0
@@ -11,6 +12,9 @@ hits=$(grep -rnE '#\s*include\s*[<"]Q' engine window 2>/dev/null)
 
 hits=$(grep -rnE '#\s*include\s*"' engine 2>/dev/null | grep -vE '#\s*include\s*"engine/[A-Za-z0-9_]+\.h"')
 [ -z "$hits" ] || report "engine/ includes a header that is not its own:" "$hits"
+
+hits=$(grep -rnE '#\s*include\s*"platform/(qt_bridge|impl)\.h"' engine window 2>/dev/null)
+[ -z "$hits" ] || report "the window reaches past the form framework's interface into its Qt side:" "$hits"
 
 hits=$(grep -rnE '#\s*include\s*"engine/' platform 2>/dev/null)
 [ -z "$hits" ] || report "platform/ includes the engine:" "$hits"
