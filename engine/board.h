@@ -26,11 +26,19 @@ struct Pieces {
     int32_t WhiteCol;
 };
 
-// The cell of row r and column c; the index is computed in 64 bits so that large boards cannot
+// The index of row r and column c in Cells, computed in 64 bits so that large boards cannot
 // overflow it.
+inline std::size_t CellIndex(const Board& board, int32_t r, int32_t c) {
+    return static_cast<std::size_t>(r) * static_cast<std::size_t>(board.ColCount) +
+           static_cast<std::size_t>(c);
+}
+
 inline CellState StateAt(const Board& board, int32_t r, int32_t c) {
-    return board.Cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(board.ColCount) +
-                       static_cast<std::size_t>(c)];
+    return board.Cells[CellIndex(board, r, c)];
+}
+
+inline CellState& StateAt(Board& board, int32_t r, int32_t c) {
+    return board.Cells[CellIndex(board, r, c)];
 }
 
 // The first Black and the first White of row r, scanning from column 0; in a valid position these

@@ -48,8 +48,9 @@ std::optional<std::int32_t> SpanIndex(std::int64_t p, std::int64_t origin, std::
 
 std::optional<CellRef> CellAt(const BoardLayout& layout, std::int32_t rowCount,
                               std::int32_t colCount, int x, int y) {
+    // The inverse of CellBoxOf, which draws square cells of CellWidth.
     const auto col = SpanIndex(x, layout.GridLeft, layout.CellWidth, colCount);
-    const auto row = SpanIndex(y, layout.GridTop, layout.CellHeight, rowCount);
+    const auto row = SpanIndex(y, layout.GridTop, layout.CellWidth, rowCount);
     if (!row || !col) {
         return std::nullopt;
     }
@@ -61,9 +62,9 @@ void DrawBoardFrame(TCanvas& canvas, const BoardLayout& layout, std::int32_t row
     canvas.Brush.Color = platform::clRed;
     canvas.Rectangle(0, 0, BoardSquareSize, BoardSquareSize);
     const int cell = layout.CellWidth;
-    // With cells of no size every grid line has no length and draws nothing, so skip the
-    // millions of them a huge board would otherwise visit.
-    if (cell <= 0 || rowCount < 0 || colCount < 0) {
+    // With cells of no size (also what a negative count gets) every grid line has no length
+    // and draws nothing, so skip the millions of them a huge board would otherwise visit.
+    if (cell <= 0) {
         return;
     }
     const int right = layout.GridLeft + colCount * cell;

@@ -34,7 +34,7 @@ struct CellRef {
 // grid at the centre of the square, and counts of 599 or more give cell 0.
 BoardLayout ComputeLayout(std::int32_t rowCount, std::int32_t colCount);
 
-// The one geometry that drawing and hit-testing share.
+// The one geometry that drawing and hit-testing share: CellAt is its inverse.
 CellBox CellBoxOf(const BoardLayout& layout, std::int32_t r, std::int32_t c);
 
 // The cell whose box holds the point, or none. The grid's right and bottom border lines belong

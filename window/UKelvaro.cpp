@@ -195,7 +195,7 @@ void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int x, int y) {
 // A set-up click toggles a piece of the chosen colour, replacing one of the other colour.
 void TForm1::SetUpClick(CellRef cell) {
     const engine::CellState colour = RadioButton1->Checked() ? engine::Black : engine::White;
-    PutPiece(cell, CellOf(cell) == colour ? engine::Empty : colour);
+    PutPiece(cell, engine::StateAt(*Board, cell.Row, cell.Col) == colour ? engine::Empty : colour);
 }
 
 // PLAY.
@@ -252,11 +252,5 @@ void TForm1::PutPiece(CellRef cell, engine::CellState state) {
     } else {
         DrawPiece(*Canvas(), Layout, cell.Row, cell.Col, state);
     }
-    CellOf(cell) = state;
-}
-
-engine::CellState& TForm1::CellOf(CellRef cell) {
-    return Board
-        ->Cells[static_cast<std::size_t>(cell.Row) * static_cast<std::size_t>(Board->ColCount) +
-                static_cast<std::size_t>(cell.Col)];
+    engine::StateAt(*Board, cell.Row, cell.Col) = state;
 }

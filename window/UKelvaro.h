@@ -48,7 +48,9 @@ public:
     void FormPaint(platform::TObject* sender);
 
     // The game state, all zero at creation: no board (and so no cell array) before the first
-    // SET, set-up mode, and the endgame flag clear. The board holds RowCount, ColCount and Cells.
+    // SET, set-up mode, and the endgame flag clear. The board holds RowCount, ColCount and Cells
+    // together, as the engine takes them, so that the counts and the array always agree; the
+    // layout holds CellWidth, CellHeight, GridTop and GridLeft.
     std::optional<engine::Board> Board;
     BoardLayout Layout;
     std::uint8_t Playing = 0;
@@ -66,7 +68,6 @@ private:
     void PlayClick(CellRef cell);
     void RunComputerTurn();
     void PutPiece(CellRef cell, engine::CellState state);
-    engine::CellState& CellOf(CellRef cell);
 };
 
 extern TForm1* Form1;

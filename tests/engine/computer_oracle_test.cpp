@@ -20,10 +20,8 @@ using enginetest::MoveTo;
 using enginetest::Render;
 
 void SetPieces(Board& board, int32_t r, int32_t b, int32_t w) {
-    const std::size_t rowStart =
-        static_cast<std::size_t>(r) * static_cast<std::size_t>(board.ColCount);
-    board.Cells[rowStart + static_cast<std::size_t>(b)] = engine::Black;
-    board.Cells[rowStart + static_cast<std::size_t>(w)] = engine::White;
+    engine::StateAt(board, r, b) = engine::Black;
+    engine::StateAt(board, r, w) = engine::White;
 }
 
 Board EmptyBoard(int32_t rows, int32_t cols) {

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -12,6 +13,11 @@ struct LayoutCase {
     std::int32_t Rows, Cols;
     std::int32_t Cell, Top, Left;
 };
+
+// Printed in test names and failures instead of the case's bytes.
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << c.Rows << " x " << c.Cols;
+}
 
 class ComputeLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -41,6 +47,10 @@ struct PointCase {
     int X, Y;
     std::optional<CellRef> Cell;
 };
+
+void PrintTo(const PointCase& c, std::ostream* out) {
+    *out << "(" << c.X << ", " << c.Y << ")";
+}
 
 class CellAtTest : public ::testing::TestWithParam<PointCase> {};
 

@@ -4,6 +4,8 @@
 
 #include <QWindow>
 
+#include <ostream>
+
 namespace {
 
 using Position = std::vector<std::string>;
@@ -83,6 +85,11 @@ struct CountTextCase {
     std::int32_t WantRows, WantCols;
 };
 
+// Printed in test names and failures instead of the case's bytes.
+void PrintTo(const CountTextCase& c, std::ostream* out) {
+    *out << "'" << c.Rows << "' x '" << c.Cols << "'";
+}
+
 class AcceptedCounts : public FormTest, public ::testing::WithParamInterface<CountTextCase> {};
 
 TEST_P(AcceptedCounts, MakeABoardOfThatSize) {
@@ -107,6 +114,10 @@ struct RefusedCase {
     std::string Rows, Cols;
     std::string Message; // as the error box shows it
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << "'" << c.Rows << "' x '" << c.Cols << "'";
+}
 
 class RefusedCounts : public FormTest, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -185,6 +196,10 @@ struct InvalidCase {
     Position Cells;
     std::string Message;
 };
+
+void PrintTo(const InvalidCase& c, std::ostream* out) {
+    *out << c.Message;
+}
 
 class InvalidPositions : public FormTest, public ::testing::WithParamInterface<InvalidCase> {};
 
@@ -297,6 +312,10 @@ struct PassOrderCase {
     Position After;
     std::string Status;
 };
+
+void PrintTo(const PassOrderCase& c, std::ostream* out) {
+    *out << "k = " << c.Random;
+}
 
 class ComputerFirst : public FormTest, public ::testing::WithParamInterface<PassOrderCase> {};
 

@@ -13,8 +13,7 @@ using engine::Board;
 using engine::CellState;
 
 CellState& Cell(Board& board, int32_t r, int32_t c) {
-    return board.Cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(board.ColCount) +
-                       static_cast<std::size_t>(c)];
+    return engine::StateAt(board, r, c);
 }
 
 struct ColumnRange {
