@@ -164,6 +164,8 @@ void TForm1::Button1Click(TObject*) {
     if (cells > MaxCells) {
         throw Exception("盤が大きすぎます（縦の数×横の数は" + IntToStr(MaxCells) + "まで）");
     }
+    // Within the cap this fails only on a machine short of memory, which no test can arrange;
+    // the board then stays as it was, like any other refusal.
     std::vector<engine::CellState> newCells;
     try {
         newCells.assign(static_cast<std::size_t>(cells), engine::Empty);
