@@ -161,12 +161,13 @@ panel_painted() {
 # Without a window manager the window is not reparented, so its position on the root window is
 # its client origin.
 read_origin() {
-    local geometry
-    geometry=$(xwininfo -id "$MAIN")
-    OX=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
-    OY=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
-    WIN_W=$(awk '/^  Width:/ {print $2}' <<<"$geometry")
-    WIN_H=$(awk '/^  Height:/ {print $2}' <<<"$geometry")
+    read -r OX OY WIN_W WIN_H < <(window_box "$MAIN")
+}
+
+# window_box ID: the window's x and y on the root window, its width and its height, on one line.
+window_box() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
+        /^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print x, y, w, h}'
 }
 
 # finish_game: closes the game if a scenario left it running, and fails unless it ends with
@@ -426,12 +427,7 @@ await_box() {
 
 # A box is drawn once its OK button's frame shows: something darker than the form colour.
 box_painted() {
-    local geometry
-    geometry=$(xwininfo -id "$BOX")
-    BX=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$geometry")
-    BY=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
-    BW=$(awk '/^  Width:/ {print $2}' <<<"$geometry")
-    BH=$(awk '/^  Height:/ {print $2}' <<<"$geometry")
+    read -r BX BY BW BH < <(window_box "$BOX")
     shot
     [ "$(colours "$BX" "$BY" "$BW" "$BH" | wc -l)" -gt 2 ]
 }
