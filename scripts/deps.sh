@@ -3,10 +3,11 @@
 # Usage: scripts/deps.sh run|test
 set -euo pipefail
 
-run_pkgs=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-ipafont-gothic fonts-dejavu-core)
+# qt6-wayland lets the game run natively on a Wayland compositor without an X server.
+run_pkgs=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-ipafont-gothic fonts-dejavu-core qt6-wayland)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
            xvfb xauth xdotool imagemagick x11-utils libx11-dev desktop-file-utils appstream dpkg-dev
-           time)
+           time lintian file man-db openbox weston dbus)
 
 case "${1:-}" in
     run) wanted=("${run_pkgs[@]}") ;;

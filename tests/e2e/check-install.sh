@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix and checks that a Linux desktop finds a valid menu entry, icons and metainfo there.
+# Installs the build into a fresh prefix and checks that a Linux desktop finds a valid menu entry, icons, metainfo, manual and licence there.
 # Usage: check-install.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=${1:?build folder} id=${2:?application id}
@@ -15,6 +15,9 @@ expected=(
     "share/icons/hicolor/32x32/apps/$id.png"
     "share/icons/hicolor/256x256/apps/$id.png"
     "share/icons/hicolor/scalable/apps/$id.svg"
+    share/man/man6/Kelvaro.6.gz
+    share/doc/kelvaro/copyright
+    share/doc/kelvaro/changelog.gz
 )
 status=0
 for file in "${expected[@]}"; do
@@ -33,6 +36,21 @@ done
 entry="$prefix/share/applications/$id.desktop"
 grep -qx 'Exec=Kelvaro' "$entry" || { echo "the entry does not run Kelvaro"; exit 1; }
 grep -qx "Icon=$id" "$entry" || { echo "the entry does not name the icon $id"; exit 1; }
+
+# The licence installed is the one at the top of the sources.
+grep -qF "$(sed -n '/^Permission/{p;q}' "$(dirname "$0")/../../LICENSE")" "$prefix/share/doc/kelvaro/copyright" ||
+    { echo "the installed copyright file does not hold the LICENSE text"; exit 1; }
+# The manual renders without a warning from man or groff.
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+    "$prefix/share/man/man6/Kelvaro.6.gz" 2>&1 >/dev/null)
+[ -z "$warnings" ] || { echo "the manual page has warnings: $warnings"; exit 1; }
+
+# Under the system prefixes the game goes where Debian keeps games, which its PATH includes.
+staged=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-staged.XXXXXX")
+trap 'rm -rf "$prefix" "$staged"' EXIT
+DESTDIR=$staged cmake --install "$build" --prefix /usr/local >/dev/null
+[ -x "$staged/usr/local/games/Kelvaro" ] && [ ! -e "$staged/usr/local/bin/Kelvaro" ] ||
+    { echo "under /usr/local the game is not in games/: $(cd "$staged" && find . -name Kelvaro)"; exit 1; }
 
 desktop-file-validate "$entry"
 appstreamcli validate --no-net --strict --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
