@@ -6,7 +6,7 @@
 #include "engine/board.h"
 #include "engine/computer.h"
 #include "platform/forms.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/widget_access.h"
 #include "window/BoardView.h"
 #include "window/UKelvaro.h"
 

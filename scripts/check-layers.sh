@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a layer includes what it must not: Qt outside platform/ (directly or through the
-# framework's Qt-side headers), the engine inside platform/, or anything but the standard library
-# and its own headers inside engine/.
+# framework's Qt side in platform/qt/), Qt in the framework's public headers, the engine inside
+# platform/, or anything but the standard library and its own headers inside engine/. The build
+# enforces the first rule as well (Qt is linked PRIVATE to the framework); this check names the
+# line at once, and covers the rules a compiler cannot see.
 set -u
 cd "$(dirname "$0")/.."
 fail=0
@@ -13,11 +15,15 @@ hits=$(grep -rnE '#\s*include\s*[<"]Q' engine window 2>/dev/null)
 hits=$(grep -rnE '#\s*include\s*"' engine 2>/dev/null | grep -vE '#\s*include\s*"engine/[A-Za-z0-9_]+\.h"')
 [ -z "$hits" ] || report "engine/ includes a header that is not its own:" "$hits"
 
-hits=$(grep -rnE '#\s*include\s*"platform/(qt_bridge|impl)\.h"' engine window 2>/dev/null)
+hits=$(grep -rnE '#\s*include\s*"platform/qt/' engine window 2>/dev/null)
 [ -z "$hits" ] || report "the window reaches past the form framework's interface into its Qt side:" "$hits"
 
 hits=$(grep -rnE '#\s*include\s*"engine/' platform 2>/dev/null)
 [ -z "$hits" ] || report "platform/ includes the engine:" "$hits"
+
+# The framework's face (the headers directly in platform/) is what the window sees: no Qt there.
+hits=$(grep -nE '#\s*include\s*([<"]Q|"platform/qt/)' platform/*.h platform/*.cpp 2>/dev/null)
+[ -z "$hits" ] || report "the form framework's face includes its Qt side:" "$hits"
 
 [ $fail -eq 0 ] && echo "layers are clean"
 exit $fail

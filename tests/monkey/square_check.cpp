@@ -1,7 +1,7 @@
 // Comparing the board square with a fresh repaint drawn into an image of our own.
 #include "square_check.h"
 
-#include "platform/qt_bridge.h"
+#include "platform/qt/widget_access.h"
 #include "storm_model.h"
 
 #include <QColor>

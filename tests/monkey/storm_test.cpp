@@ -14,7 +14,7 @@
 #include "engine/computer.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/widget_access.h"
 #include "platform/sysutils.h"
 #include "window/UKelvaro.h"
 

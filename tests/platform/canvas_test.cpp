@@ -1,7 +1,7 @@
 // The canvas's box rules, pixel by pixel, on plain images: edges, degenerate boxes, line ends,
 // clipping of coordinates of any size, and the device pixel ratio.
 #include "platform/graphics.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/widget_access.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // The controls through their real widgets: label sizes and glyphs, fonts, radio groups, tab
 // order and focus, the panel's bevel, and ownership.
 #include "platform/forms.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/widget_access.h"
 
 #include <QApplication>
 #include <QFontInfo>

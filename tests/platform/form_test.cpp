@@ -1,7 +1,7 @@
 // The form through its real widget offscreen: the repaint rule, the mouse, the dispatcher, and
 // the application's start-up and run.
 #include "platform/forms.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/widget_access.h"
 #include "tests/support/box_watch.h"
 
 #include <QGuiApplication>

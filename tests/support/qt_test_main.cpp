@@ -1,7 +1,7 @@
 // Test entry for the suites that drive real Qt widgets: the application object first, as the
 // program entry makes it, and Qt taken down before the static destructors run.
 #include "platform/forms.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/widget_access.h"
 
 #include <gtest/gtest.h>
 

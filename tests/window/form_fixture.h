@@ -4,7 +4,7 @@
 
 #include "engine/computer.h"
 #include "platform/forms.h"
-#include "platform/qt_bridge.h"
+#include "platform/qt/widget_access.h"
 #include "tests/support/box_watch.h"
 #include "window/UKelvaro.h"
 

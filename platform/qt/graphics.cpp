@@ -1,5 +1,9 @@
 // The canvas: the old framework's box rules plotted straight into a QImage, clipped to it.
-#include "platform/impl.h"
+#include "platform/qt/canvas_impl.h"
+#include "platform/qt/convert.h"
+
+#include <QImage>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
@@ -13,18 +17,6 @@ namespace platform {
 // anywhere in the int range, where QPainter's fixed-point rasteriser overflows or slows down.
 // All arithmetic on coordinates is 64-bit (128-bit for line slopes), so nothing overflows, and
 // every loop runs over the visible pixels only, so the time never grows with a primitive's size.
-
-QRgb ToQRgb(TColor color) {
-    const auto bits = static_cast<std::uint32_t>(color);
-    return qRgb(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
-                static_cast<int>((bits >> 16) & 0xFF));
-}
-
-TColor FromQRgb(QRgb rgb) {
-    return static_cast<TColor>(static_cast<std::uint32_t>(qRed(rgb)) |
-                               static_cast<std::uint32_t>(qGreen(rgb)) << 8 |
-                               static_cast<std::uint32_t>(qBlue(rgb)) << 16);
-}
 
 namespace {
 

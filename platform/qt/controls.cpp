@@ -1,9 +1,10 @@
 // The controls: each one a Qt widget, placed, labelled and ordered as the form builds it.
-#include "platform/impl.h"
+#include "platform/forms.h"
+#include "platform/qt/control_impl.h"
+#include "platform/qt/convert.h"
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,38 +13,8 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
-
-QString ToQString(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string FromQString(const QString& text) {
-    return text.toUtf8().toStdString();
-}
-
-QFont ToQFont(const TFont& font) {
-    QFont result;
-    // Japanese text in a Latin face takes its glyphs from a proportional Japanese face, as the
-    // desktop the window was laid out on linked Tahoma to one; a fixed-width one would make
-    // the instruction labels overrun the panel's visible width.
-    result.setFamilies({QFont::substitute(ToQString(font.Name)), QStringLiteral("IPAPGothic")});
-    if (font.Height < 0) {
-        result.setPixelSize(-font.Height);
-    } else if (font.Height > 0) {
-        // A positive height is the whole cell, internal leading included, as the old framework
-        // stored it: scale the em size so that ascent plus descent comes to that height.
-        result.setPixelSize(font.Height);
-        const qreal cell = QFontMetricsF(result).height();
-        if (cell > 0) {
-            result.setPixelSize(
-                std::max(1, static_cast<int>(std::lround(font.Height * font.Height / cell))));
-        }
-    }
-    return result;
-}
 
 namespace {
 

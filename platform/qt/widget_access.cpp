@@ -1,7 +1,9 @@
-// The Qt objects behind the framework's, reached for tests.
-#include "platform/qt_bridge.h"
+// The Qt objects behind the framework's, reached for tests and benchmarks.
+#include "platform/qt/widget_access.h"
 
-#include "platform/impl.h"
+#include "platform/qt/canvas_impl.h"
+#include "platform/qt/control_impl.h"
+#include "platform/qt/form_impl.h"
 
 namespace platform {
 
@@ -10,7 +12,7 @@ QWidget* WidgetOf(TControl& control) {
 }
 
 QImage& ImageOf(TForm& form) {
-    auto& self = static_cast<FormImpl&>(form.Internals());
+    FormImpl& self = FormImplOf(form);
     self.EnsureImage();
     return self.Image;
 }

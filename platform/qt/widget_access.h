@@ -1,12 +1,11 @@
-// The Qt objects behind the framework's, for platform/ itself and for tests; the game never uses
-// it.
+// The door through which tests and benchmarks reach the Qt objects behind the framework's; the
+// game itself never includes it.
 #pragma once
 
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/graphics.h"
 
-#include <QFont>
 #include <QImage>
 #include <QWidget>
 
@@ -18,9 +17,6 @@ QWidget* WidgetOf(TControl& control);
 
 // The form's retained client image, at the widget's device pixel ratio.
 QImage& ImageOf(TForm& form);
-
-// The Qt font a control shows for the given font.
-QFont ToQFont(const TFont& font);
 
 // Deletes the application's forms and its Qt application, as Run does when the program ends.
 // A test main that never calls Run calls this before it returns, because Qt cannot be taken

@@ -1,6 +1,8 @@
 // The message box and the error box, both real QMessageBoxes, and the error box's full-stop rule.
 #include "platform/dialogs.h"
-#include "platform/impl.h"
+#include "platform/forms.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/message_box.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -43,11 +45,11 @@ QWidget* OwnerWindow() {
 
 } // namespace
 
-void RunMessageBox(bool errorIcon, const std::string& text) {
+void RunMessageBox(BoxKind kind, const std::string& text) {
     // The box has no parent widget, so it keeps the application's own font and colours instead
     // of the form's; it is made transient for the active window, so the window manager keeps it
     // above that window and ties it to it.
-    CentredBox box(errorIcon ? QMessageBox::Critical : QMessageBox::NoIcon,
+    CentredBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                    ToQString(Application->Title()), ToQString(text), QMessageBox::Ok);
     // Messages are shown exactly as given, never read as markup.
     box.setTextFormat(Qt::PlainText);
@@ -64,7 +66,7 @@ void ShowMessage(const std::string& text) {
         std::cout << text << '\n';
         return;
     }
-    RunMessageBox(false, text);
+    RunMessageBox(BoxKind::Message, text);
 }
 
 // The last character sorts after "." exactly when the last byte does: an ASCII last byte is the

@@ -1,0 +1,175 @@
+// The application object: Qt's start and end, the face substitutions, the forms it owns and
+// its error box.
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/form_impl.h"
+#include "platform/qt/form_widget.h"
+#include "platform/qt/message_box.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+TApplication TheApplication;
+
+} // namespace
+
+TApplication* Application = &TheApplication;
+
+std::string TitleFromExecutable(const std::string& path) {
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    name = name.substr(0, name.find('.'));
+    if (name.empty()) {
+        return name;
+    }
+    // The first character is a whole UTF-8 sequence, kept as it is.
+    const auto lead = static_cast<unsigned char>(name[0]);
+    const std::size_t firstLength = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const std::size_t split = std::min(firstLength, name.size());
+    return name.substr(0, split) + FromQString(ToQString(name.substr(split)).toLower());
+}
+
+class TApplication::Impl {
+public:
+    std::unique_ptr<QApplication> Qt;
+    std::string ExecutablePath;
+    std::vector<char> ProgramName;
+    char* Arguments[2] = {nullptr, nullptr};
+    int ArgumentCount = 1;
+    // Declared after Qt, so the forms are gone before the Qt application.
+    std::vector<std::unique_ptr<TForm>> Forms;
+};
+
+TApplication::TApplication() : Self(new Impl) {}
+
+TApplication::~TApplication() {
+    // This runs among the program's static destructors. Run, or a test's ShutDownApplication,
+    // has taken Qt down before; should Qt still be running, its own global objects are already
+    // destroyed by now and nothing of it can be deleted safely, so the process's exit reclaims it.
+    if (Self->Qt != nullptr) {
+        return;
+    }
+    delete Self;
+}
+
+void TApplication::ShutDown() {
+    DeleteForms();
+    Self->Qt.reset();
+}
+
+void TApplication::DeleteForms() {
+    // Each form tells the application it is going; take them out of the list first.
+    auto forms = std::move(Self->Forms);
+    Self->Forms.clear();
+    while (!forms.empty()) {
+        forms.pop_back();
+    }
+}
+
+namespace {
+
+std::string ExecutablePath() {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        return path.string();
+    }
+    return program_invocation_name;
+}
+
+} // namespace
+
+void TApplication::Initialize() {
+    if (QCoreApplication::instance() != nullptr) {
+        return;
+    }
+    // Qt sees the executable's own path and nothing of the real command line, which the
+    // program does not take.
+    Self->ExecutablePath = ExecutablePath();
+    Self->ProgramName.assign(Self->ExecutablePath.begin(), Self->ExecutablePath.end());
+    Self->ProgramName.push_back('\0');
+    Self->Arguments[0] = Self->ProgramName.data();
+    Self->Qt = std::make_unique<QApplication>(Self->ArgumentCount, Self->Arguments);
+
+    // The face names the window asks for, mapped to installed fonts: IPAGothic and IPAPGothic
+    // are metric-compatible with the two Japanese faces, and DejaVu Sans stands in for Tahoma,
+    // with fontconfig supplying IPAGothic for its Japanese glyphs.
+    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+}
+
+void TApplication::AdoptForm(TForm* form) {
+    Self->Forms.emplace_back(form);
+}
+
+void TApplication::ForgetForm(TForm* form) {
+    auto& forms = Self->Forms;
+    const auto found = std::find_if(forms.begin(), forms.end(),
+                                    [form](const auto& owned) { return owned.get() == form; });
+    if (found != forms.end()) {
+        found->release();
+        forms.erase(found);
+    }
+}
+
+void TApplication::Run() {
+    if (Self->Forms.empty() || Self->Qt == nullptr) {
+        return;
+    }
+    // MainFormOnTaskBar asks that the main window itself, not a hidden application window,
+    // carries the task-bar entry. Under X11 and Wayland every top-level window is listed by
+    // the task bar on its own, with its caption and icon, and there is no hidden application
+    // window, so Qt already behaves that way and the flag needs nothing more.
+    TForm* mainForm = Self->Forms.front().get();
+    FormImpl& self = FormImplOf(*mainForm);
+    QWidget* widget = self.Widget;
+    // There is no show command to follow here; the window manager's own maximise and minimise
+    // apply once the window is up.
+    widget->setWindowState(widget->windowState() &
+                           ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    // The loop ends exactly when the main form closes, and with no Quit event left queued.
+    const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    self.Closed = [] { QCoreApplication::exit(0); };
+    mainForm->Show();
+    QApplication::exec();
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
+    // The program is over: the forms with their controls go now, and then the Qt application,
+    // while the program is still running, since Qt cannot be taken down from a static
+    // destructor.
+    ShutDown();
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    const std::string text = ErrorBoxText(error.what());
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        // No Qt application to show a box with (start-up failed before it was made).
+        std::cerr << Title() << ": " << text << '\n';
+        return;
+    }
+    if (InsidePaint()) {
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [text] { RunMessageBox(BoxKind::Error, text); });
+        return;
+    }
+    RunMessageBox(BoxKind::Error, text);
+}
+
+std::string TApplication::Title() const {
+    return TitleFromExecutable(Self->ExecutablePath.empty() ? ExecutablePath()
+                                                            : Self->ExecutablePath);
+}
+
+} // namespace platform

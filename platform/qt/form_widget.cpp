@@ -1,0 +1,111 @@
+// The form's Qt widget: Qt's events turned into the form's paint rule and its handlers.
+#include "platform/qt/form_widget.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QShowEvent>
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// How many paint events are running.
+int PaintDepth = 0;
+
+} // namespace
+
+bool InsidePaint() {
+    return PaintDepth > 0;
+}
+
+FormWidget::FormWidget(FormImpl& owner) : Owner(owner) {
+    // Every paint covers its whole region from the retained image, so Qt need not erase.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// Qt paints the widget for its first showing, for our own update requests and for every
+// resize. The requests only show what the canvas has already drawn; the other paints start
+// afresh with OnPaint, as the old framework's paint message did. They are told apart by
+// their cause (show, resize, a new pixel ratio) rather than by their region, which Qt may
+// merge or round, and so a grab of the widget shows the image without running OnPaint.
+void FormWidget::paintEvent(QPaintEvent*) {
+    const bool remade = Owner.EnsureImage();
+    if (remade || Owner.Unrequested) {
+        Owner.Unrequested = false;
+        ++PaintDepth;
+        Owner.PaintAll();
+        --PaintDepth;
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), Owner.Image);
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Owner.EnsureImage();
+    Owner.Unrequested = true;
+    update();
+}
+
+// A spontaneous show is the window system mapping the window again (after minimising),
+// which Qt restores from its backing store without painting; only our own show paints.
+void FormWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        Owner.Unrequested = true;
+        update();
+    }
+}
+
+// A double click's second press arrives as a double-click event, which QWidget's default
+// handler forwards here, so it is reported like any other press.
+void FormWidget::mousePressEvent(QMouseEvent* event) {
+    TForm* form = Owner.Form;
+    TMouseButton button;
+    switch (event->button()) {
+    case Qt::LeftButton:
+        button = TMouseButton::mbLeft;
+        break;
+    case Qt::RightButton:
+        button = TMouseButton::mbRight;
+        break;
+    case Qt::MiddleButton:
+        button = TMouseButton::mbMiddle;
+        break;
+    default:
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    if (form == nullptr || !form->OnMouseDown) {
+        return;
+    }
+    TShiftState shift = 0;
+    const Qt::KeyboardModifiers keys = event->modifiers();
+    const Qt::MouseButtons held = event->buttons();
+    shift |= (keys & Qt::ShiftModifier) ? ssShift : 0;
+    shift |= (keys & Qt::AltModifier) ? ssAlt : 0;
+    shift |= (keys & Qt::ControlModifier) ? ssCtrl : 0;
+    shift |= (held & Qt::LeftButton) ? ssLeft : 0;
+    shift |= (held & Qt::RightButton) ? ssRight : 0;
+    shift |= (held & Qt::MiddleButton) ? ssMiddle : 0;
+    shift |= event->type() == QEvent::MouseButtonDblClick ? ssDouble : 0;
+    const QPointF at = event->position();
+    const int x = static_cast<int>(std::floor(at.x()));
+    const int y = static_cast<int>(std::floor(at.y()));
+    Application->Dispatch([&] { form->OnMouseDown(form, button, shift, x, y); });
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && Owner.Closed) {
+        Owner.Closed();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,199 @@
+// The form: its retained client image, which the canvas draws on and every paint shows, and the
+// rule of when OnPaint runs.
+#include "platform/forms.h"
+#include "platform/qt/canvas_impl.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/form_impl.h"
+#include "platform/qt/form_widget.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+FormImpl::FormImpl() : Impl(new FormWidget(*this)) {
+    ParentFont = false;
+    Widget->setFont(ToQFont(Font));
+    EnsureImage();
+    Canvas = std::make_unique<TCanvas>(
+        std::make_unique<TCanvas::Impl>(Image, [this](const QRect& rect) { RequestUpdate(rect); }));
+}
+
+FormImpl::~FormImpl() = default;
+
+FormWidget* FormImpl::Window() const {
+    return static_cast<FormWidget*>(Widget);
+}
+
+// The image is made at the widget's device pixel ratio, so that at a ratio of 2 the canvas
+// plots discs at the screen's own resolution while its coordinates stay logical.
+bool FormImpl::EnsureImage() {
+    const qreal ratio = Widget->devicePixelRatioF();
+    const QSize size = Widget->size();
+    const QSize device(static_cast<int>(std::ceil(size.width() * ratio)),
+                       static_cast<int>(std::ceil(size.height() * ratio)));
+    if (!Image.isNull() && Image.size() == device && Image.devicePixelRatio() == ratio) {
+        return false;
+    }
+    Image = QImage(device, QImage::Format_RGB32);
+    Image.setDevicePixelRatio(ratio);
+    Erase();
+    return true;
+}
+
+void FormImpl::Erase() {
+    Image.fill(ToQRgb(Color));
+}
+
+void FormImpl::PaintAll() {
+    Erase();
+    if (Form == nullptr) {
+        return;
+    }
+    TForm* form = Form;
+    Application->Dispatch([form] {
+        if (form->OnPaint) {
+            form->OnPaint(form);
+        }
+    });
+}
+
+void FormImpl::RequestUpdate(const QRect& rect) {
+    Widget->update(rect);
+}
+
+void ForgetActiveControl(TWinControl& control) {
+    TControl* root = &control;
+    while (root->Parent() != nullptr) {
+        root = root->Parent();
+    }
+    // A form being destroyed is no TForm any more by the time its children go.
+    if (auto* form = dynamic_cast<TForm*>(root)) {
+        FormImpl& self = FormImplOf(*form);
+        if (self.ActiveControl == &control) {
+            self.ActiveControl = nullptr;
+        }
+    }
+}
+
+TForm::TForm() : TWinControl(nullptr, std::make_unique<FormImpl>()) {
+    FormImplOf(*this).Form = this;
+}
+
+TForm::~TForm() {
+    FormImpl& self = FormImplOf(*this);
+    // From here on the widget calls no handler of this half-destroyed form.
+    self.Form = nullptr;
+    self.ActiveControl = nullptr;
+    self.Closed = nullptr;
+    Application->ForgetForm(this);
+}
+
+std::string TForm::Caption() const {
+    return FromQString(FormImplOf(*this).Widget->windowTitle());
+}
+
+void TForm::SetCaption(const std::string& caption) {
+    FormImplOf(*this).Widget->setWindowTitle(ToQString(caption));
+}
+
+int TForm::ClientWidth() const {
+    return FormImplOf(*this).Widget->width();
+}
+
+int TForm::ClientHeight() const {
+    return FormImplOf(*this).Widget->height();
+}
+
+void TForm::SetClientSize(int width, int height) {
+    FormImpl& self = FormImplOf(*this);
+    self.Widget->resize(std::max(width, 0), std::max(height, 0));
+    self.EnsureImage();
+}
+
+TColor TForm::Color() const {
+    return FormImplOf(*this).Color;
+}
+
+void TForm::SetColor(TColor color) {
+    FormImpl& self = FormImplOf(*this);
+    self.Color = color;
+    if (self.Widget->isVisible()) {
+        self.Unrequested = true;
+        self.Widget->update();
+    }
+}
+
+void TForm::SetIcon(const std::string& resourceName) {
+    FormImpl& self = FormImplOf(*this);
+    const QPixmap image(QStringLiteral(":/%1.png").arg(ToQString(resourceName)));
+    self.HasIcon = !image.isNull();
+    self.Widget->setWindowIcon(self.HasIcon ? QIcon(image) : QIcon());
+}
+
+bool TForm::HasIcon() const {
+    return FormImplOf(*this).HasIcon;
+}
+
+void TForm::SetActiveControl(TWinControl* control) {
+    FormImpl& self = FormImplOf(*this);
+    self.ActiveControl = control;
+    if (control != nullptr && self.Widget->isVisible()) {
+        control->SetFocus();
+    }
+}
+
+TCanvas* TForm::Canvas() {
+    FormImpl& self = FormImplOf(*this);
+    self.EnsureImage();
+    return self.Canvas.get();
+}
+
+void TForm::Repaint() {
+    FormImpl& self = FormImplOf(*this);
+    self.EnsureImage();
+    self.PaintAll();
+    self.RequestUpdate(self.Widget->rect());
+}
+
+void TForm::Show() {
+    FormImpl& self = FormImplOf(*this);
+    QWidget* widget = self.Widget;
+    if (!self.Centred) {
+        // The client area at the centre of the screen; the window manager puts its frame around.
+        self.Centred = true;
+        if (const QScreen* screen = widget->screen()) {
+            const QRect area = screen->geometry();
+            widget->setGeometry(area.x() + (area.width() - widget->width()) / 2,
+                                area.y() + (area.height() - widget->height()) / 2, widget->width(),
+                                widget->height());
+        }
+    }
+    ApplyTabOrder(*this);
+    widget->show();
+    if (self.ActiveControl != nullptr) {
+        self.ActiveControl->SetFocus();
+    }
+}
+
+void TForm::Close() {
+    FormImplOf(*this).Widget->close();
+}
+
+bool TForm::Visible() const {
+    return FormImplOf(*this).Widget->isVisible();
+}
+
+void TForm::DoCreate() {
+    Application->Dispatch([this] {
+        if (OnCreate) {
+            OnCreate(this);
+        }
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,16 @@
+// The one modal message box behind ShowMessage and the application's error box.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+enum class BoxKind {
+    Message, // no icon, as ShowMessage's box
+    Error,   // the critical icon, as the box for an exception
+};
+
+// Shows a modal box with the application's title and one OK button, and waits for it to close.
+void RunMessageBox(BoxKind kind, const std::string& text);
+
+} // namespace platform
