@@ -15,7 +15,7 @@
 #include <random>
 #include <string>
 
-namespace monkey {
+namespace storm {
 
 enum class EventKind {
     Click,       // a press and release at a point of the window
@@ -66,4 +66,4 @@ private:
     std::deque<StormEvent> Pending;
 };
 
-} // namespace monkey
+} // namespace storm

@@ -9,20 +9,20 @@
 #include <optional>
 #include <string>
 
-namespace monkey {
+namespace storm {
 
 // The side of the square the board is drawn in.
 inline constexpr int SquareSide = 600;
 
 // How many pieces of each colour a row holds, and the first column of each (-1 when none).
-struct RowCount {
+struct RowPieces {
     int Blacks = 0;
     int Whites = 0;
     std::int32_t B = -1;
     std::int32_t W = -1;
 };
 
-RowCount CountRow(const engine::Board& board, std::int32_t r);
+RowPieces CountRow(const engine::Board& board, std::int32_t r);
 
 // The message PLAY must show for the first row that lacks a piece or holds two of one colour, or
 // none for a position every row of which holds one black and one white piece.
@@ -59,4 +59,4 @@ struct Cell {
 std::optional<Cell> CellUnder(const Geometry& geometry, std::int32_t rowCount,
                               std::int32_t colCount, int x, int y);
 
-} // namespace monkey
+} // namespace storm

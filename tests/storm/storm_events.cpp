@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace monkey {
+namespace storm {
 
 namespace {
 
@@ -234,7 +234,7 @@ StormEvent StormGenerator::MoveInGame(const TForm1& form) {
     if (nim != 0 && Chance(0.5)) {
         // The nim strategy: shrink the first gap that can cancel all the others.
         for (std::int32_t r = 0; r < board.RowCount; ++r) {
-            const RowCount row = CountRow(board, r);
+            const RowPieces row = CountRow(board, r);
             const std::int32_t gap = (row.B < row.W ? row.W - row.B : row.B - row.W) - 1;
             const std::int32_t target = nim ^ gap;
             if (target < gap) {
@@ -416,4 +416,4 @@ StormEvent StormGenerator::Next(const TForm1& form) {
     }
 }
 
-} // namespace monkey
+} // namespace storm

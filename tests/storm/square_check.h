@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace monkey {
+namespace storm {
 
 // Erasing a cell paints it red inside a one-pixel outline whose right and bottom sides lie one
 // pixel inside the neighbouring grid lines, where a fresh repaint has red. So the two pictures may
@@ -25,4 +25,4 @@ struct SquareDifference {
 // Reads the window's image and its state and changes neither.
 SquareDifference CompareSquare(TForm1& form, const std::vector<std::uint8_t>& erased);
 
-} // namespace monkey
+} // namespace storm

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <sstream>
 
-namespace monkey {
+namespace storm {
 
 namespace {
 
@@ -97,4 +97,4 @@ SquareDifference CompareSquare(TForm1& form, const std::vector<std::uint8_t>& er
     return result;
 }
 
-} // namespace monkey
+} // namespace storm

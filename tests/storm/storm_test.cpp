@@ -3,9 +3,9 @@
 // Each event is followed by checks that the window's state, its picture and its answers still
 // make sense.
 //
-// Replay a run with the seed it prints: KELVARO_MONKEY_SEED=<seed>, and KELVARO_MONKEY_EVENTS=<n>
-// to stop after the failing event. KELVARO_MONKEY_SECONDS bounds the run's time and
-// KELVARO_MONKEY_VERBOSE=1 prints every event as it runs.
+// Replay a run with the seed it prints: KELVARO_STORM_SEED=<seed>, and KELVARO_STORM_EVENTS=<n>
+// to stop after the failing event. KELVARO_STORM_SECONDS bounds the run's time and
+// KELVARO_STORM_VERBOSE=1 prints every event as it runs.
 #include "box_closer.h"
 #include "square_check.h"
 #include "storm_events.h"
@@ -40,7 +40,7 @@
 #include <thread>
 #include <vector>
 
-namespace monkey {
+namespace storm {
 
 namespace {
 
@@ -58,7 +58,7 @@ constexpr qint64 ResizePaintMilliseconds = 500;
 struct Settings {
     std::uint64_t Seed = 0;
     long Events = 3000;
-    long Seconds = KELVARO_MONKEY_DEFAULT_SECONDS;
+    long Seconds = KELVARO_STORM_DEFAULT_SECONDS;
     bool Verbose = false;
 };
 
@@ -79,12 +79,12 @@ std::optional<std::uint64_t> NumberFrom(const char* name) {
 Settings SettingsFromEnvironment() {
     Settings settings;
     std::random_device entropy;
-    settings.Seed = NumberFrom("KELVARO_MONKEY_SEED")
+    settings.Seed = NumberFrom("KELVARO_STORM_SEED")
                         .value_or((std::uint64_t{entropy()} << 32) ^ std::uint64_t{entropy()});
-    settings.Events = static_cast<long>(NumberFrom("KELVARO_MONKEY_EVENTS").value_or(3000));
+    settings.Events = static_cast<long>(NumberFrom("KELVARO_STORM_EVENTS").value_or(3000));
     settings.Seconds = static_cast<long>(
-        NumberFrom("KELVARO_MONKEY_SECONDS").value_or(KELVARO_MONKEY_DEFAULT_SECONDS));
-    settings.Verbose = std::getenv("KELVARO_MONKEY_VERBOSE") != nullptr;
+        NumberFrom("KELVARO_STORM_SECONDS").value_or(KELVARO_STORM_DEFAULT_SECONDS));
+    settings.Verbose = std::getenv("KELVARO_STORM_VERBOSE") != nullptr;
     return settings;
 }
 
@@ -275,8 +275,8 @@ Storm::Storm(const Settings& settings) : Config(settings), Generator(settings.Se
                        std::chrono::seconds(HangSeconds)) {
                 const std::lock_guard<std::mutex> lock(CurrentLock);
                 std::fprintf(stderr,
-                             "monkey: HUNG for %d s in event %ld (%s); seed %llu; replay with "
-                             "KELVARO_MONKEY_SEED=%llu KELVARO_MONKEY_EVENTS=%ld\n",
+                             "storm: HUNG for %d s in event %ld (%s); seed %llu; replay with "
+                             "KELVARO_STORM_SEED=%llu KELVARO_STORM_EVENTS=%ld\n",
                              HangSeconds, now, Current.c_str(),
                              static_cast<unsigned long long>(Config.Seed),
                              static_cast<unsigned long long>(Config.Seed), now + 1);
@@ -582,7 +582,7 @@ void Storm::CheckClick(const Performed& done, const Snapshot& before, const Snap
     }
     ++Counted.HumanMoves;
     engine::Board faced = board;
-    const RowCount row = CountRow(board, cell->Row);
+    const RowPieces row = CountRow(board, cell->Row);
     faced.Cells[index] = engine::Black;
     faced.Cells[static_cast<std::size_t>(cell->Row) * static_cast<std::size_t>(board.ColCount) +
                 static_cast<std::size_t>(row.B)] = engine::Empty;
@@ -738,7 +738,7 @@ void Storm::CheckTurn(const engine::Board& faced, const Snapshot& after,
         bool oneMove = changed.size() == 2 && changed[0] / columns == changed[1] / columns;
         if (oneMove) {
             const auto r = static_cast<std::int32_t>(changed[0] / columns);
-            const RowCount row = CountRow(faced, r);
+            const RowPieces row = CountRow(faced, r);
             std::size_t from = changed[0], to = changed[1];
             if (faced.Cells[from] != engine::White) {
                 std::swap(from, to);
@@ -813,7 +813,7 @@ void Storm::CheckInvariants(const Snapshot& after, bool answered, Problems& prob
             problems.push_back("play mode without a board");
         } else {
             for (std::int32_t r = 0; r < after.Board->RowCount; ++r) {
-                const RowCount row = CountRow(*after.Board, r);
+                const RowPieces row = CountRow(*after.Board, r);
                 if (row.Blacks != 1 || row.Whites != 1) {
                     problems.push_back("in play mode row " + std::to_string(r) + " holds " +
                                        std::to_string(row.Blacks) + " black and " +
@@ -937,19 +937,19 @@ void Storm::Report(long index, const StormEvent& event, const Problems& problems
     for (const std::string& line : Recent) {
         out << "  " << line << "\n";
     }
-    out << "replay: KELVARO_MONKEY_SEED=" << Config.Seed << " KELVARO_MONKEY_EVENTS=" << index + 1
-        << " KELVARO_MONKEY_VERBOSE=1 monkey_tests\n";
+    out << "replay: KELVARO_STORM_SEED=" << Config.Seed << " KELVARO_STORM_EVENTS=" << index + 1
+        << " KELVARO_STORM_VERBOSE=1 storm_tests\n";
     if (!square.What.empty() && !square.Shown.isNull()) {
-        square.Shown.save("monkey-shown.png");
-        square.Fresh.save("monkey-fresh.png");
-        out << "the square as shown and as repainted: monkey-shown.png, monkey-fresh.png\n";
+        square.Shown.save("storm-shown.png");
+        square.Fresh.save("storm-fresh.png");
+        out << "the square as shown and as repainted: storm-shown.png, storm-fresh.png\n";
     }
     ADD_FAILURE() << out.str();
 }
 
 void Storm::PrintTally(double seconds, bool stoppedByTime) const {
     const Tally& t = Counted;
-    std::printf("monkey: %ld events in %.1f s%s (seed %llu)\n", t.Events, seconds,
+    std::printf("storm: %ld events in %.1f s%s (seed %llu)\n", t.Events, seconds,
                 stoppedByTime ? ", stopped by the time bound" : "",
                 static_cast<unsigned long long>(Config.Seed));
     std::printf("  clicks %ld, double clicks %ld, SET %ld, PLAY %ld, radio %ld, resizes %ld, "
@@ -970,8 +970,8 @@ void Storm::PrintTally(double seconds, bool stoppedByTime) const {
 }
 
 bool Storm::Run() {
-    std::printf("monkey: seed %llu, up to %ld events and %ld s; replay with "
-                "KELVARO_MONKEY_SEED=%llu\n",
+    std::printf("storm: seed %llu, up to %ld events and %ld s; replay with "
+                "KELVARO_STORM_SEED=%llu\n",
                 static_cast<unsigned long long>(Config.Seed), Config.Events, Config.Seconds,
                 static_cast<unsigned long long>(Config.Seed));
     std::fflush(stdout);
@@ -1043,4 +1043,4 @@ TEST(EventStorm, TheWindowSurvivesAndStaysConsistent) {
 
 } // namespace
 
-} // namespace monkey
+} // namespace storm

@@ -1,7 +1,7 @@
 // The game's rules restated on their own, for the storm's expectations.
 #include "storm_model.h"
 
-namespace monkey {
+namespace storm {
 
 namespace {
 
@@ -12,7 +12,7 @@ engine::CellState At(const engine::Board& board, std::int32_t r, std::int32_t c)
 
 // The empty cells on white's side of black in a valid row, which are white's possible targets.
 bool WhiteRowHasMove(const engine::Board& board, std::int32_t r) {
-    const RowCount row = CountRow(board, r);
+    const RowPieces row = CountRow(board, r);
     if (row.W > row.B) {
         return row.W - row.B > 1 || row.W < board.ColCount - 1;
     }
@@ -20,7 +20,7 @@ bool WhiteRowHasMove(const engine::Board& board, std::int32_t r) {
 }
 
 bool BlackRowHasMove(const engine::Board& board, std::int32_t r) {
-    const RowCount row = CountRow(board, r);
+    const RowPieces row = CountRow(board, r);
     if (row.B < row.W) {
         return row.W - row.B > 1 || row.B > 0;
     }
@@ -29,8 +29,8 @@ bool BlackRowHasMove(const engine::Board& board, std::int32_t r) {
 
 } // namespace
 
-RowCount CountRow(const engine::Board& board, std::int32_t r) {
-    RowCount row;
+RowPieces CountRow(const engine::Board& board, std::int32_t r) {
+    RowPieces row;
     for (std::int32_t c = 0; c < board.ColCount; ++c) {
         const engine::CellState state = At(board, r, c);
         if (state == engine::Black && row.Blacks++ == 0) {
@@ -45,7 +45,7 @@ RowCount CountRow(const engine::Board& board, std::int32_t r) {
 
 std::optional<std::string> PositionError(const engine::Board& board) {
     for (std::int32_t r = 0; r < board.RowCount; ++r) {
-        const RowCount row = CountRow(board, r);
+        const RowPieces row = CountRow(board, r);
         const std::string prefix = "エラー：" + std::to_string(r + 1);
         if (row.Blacks > 1) {
             return prefix + "行で黒が重複しています。";
@@ -67,7 +67,7 @@ bool BlackMayMoveTo(const engine::Board& board, std::int32_t r, std::int32_t c) 
     if (c < 0 || c >= board.ColCount || At(board, r, c) != engine::Empty) {
         return false;
     }
-    const RowCount row = CountRow(board, r);
+    const RowPieces row = CountRow(board, r);
     return row.B < row.W ? c < row.W : c > row.W;
 }
 
@@ -91,7 +91,7 @@ bool WhiteHasMove(const engine::Board& board) {
 
 bool AllSideBySide(const engine::Board& board) {
     for (std::int32_t r = 0; r < board.RowCount; ++r) {
-        const RowCount row = CountRow(board, r);
+        const RowPieces row = CountRow(board, r);
         if (row.B - row.W != 1 && row.W - row.B != 1) {
             return false;
         }
@@ -102,7 +102,7 @@ bool AllSideBySide(const engine::Board& board) {
 std::int32_t NimValue(const engine::Board& board) {
     std::int32_t value = 0;
     for (std::int32_t r = 0; r < board.RowCount; ++r) {
-        const RowCount row = CountRow(board, r);
+        const RowPieces row = CountRow(board, r);
         value ^= (row.B < row.W ? row.W - row.B : row.B - row.W) - 1;
     }
     return value;
@@ -135,4 +135,4 @@ std::optional<Cell> CellUnder(const Geometry& geometry, std::int32_t rowCount,
     return Cell{static_cast<std::int32_t>(row), static_cast<std::int32_t>(col)};
 }
 
-} // namespace monkey
+} // namespace storm

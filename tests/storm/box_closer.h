@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace monkey {
+namespace storm {
 
 struct SeenBox {
     std::string Title;
@@ -50,4 +50,4 @@ private:
     std::vector<std::string> Problems;
 };
 
-} // namespace monkey
+} // namespace storm

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace monkey {
+namespace storm {
 
 namespace {
 
@@ -87,4 +87,4 @@ std::vector<std::string> BoxCloser::TakeProblems() {
     return problems;
 }
 
-} // namespace monkey
+} // namespace storm
