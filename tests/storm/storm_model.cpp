@@ -1,6 +1,9 @@
 // The game's rules restated on their own, for the storm's expectations.
 #include "storm_model.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace storm {
 
 namespace {
@@ -133,6 +136,43 @@ std::optional<Cell> CellUnder(const Geometry& geometry, std::int32_t rowCount,
         return std::nullopt;
     }
     return Cell{static_cast<std::int32_t>(row), static_cast<std::int32_t>(col)};
+}
+
+
+namespace {
+
+constexpr std::size_t Block = 1024;
+
+} // namespace
+
+std::vector<std::size_t> ChangedCells(const engine::Board& before, const engine::Board& after) {
+    std::vector<std::size_t> changed;
+    const std::size_t cells = std::min(before.Cells.size(), after.Cells.size());
+    for (std::size_t start = 0; start < cells; start += Block) {
+        const std::size_t length = std::min(Block, cells - start);
+        if (std::memcmp(&before.Cells[start], &after.Cells[start],
+                        length * sizeof(engine::CellState)) == 0) {
+            continue;
+        }
+        for (std::size_t i = start; i < start + length; ++i) {
+            if (before.Cells[i] != after.Cells[i]) {
+                changed.push_back(i);
+            }
+        }
+    }
+    return changed;
+}
+
+bool AllEmpty(const engine::Board& board) {
+    static const std::vector<engine::CellState> empty(Block, engine::Empty);
+    for (std::size_t start = 0; start < board.Cells.size(); start += Block) {
+        const std::size_t length = std::min(Block, board.Cells.size() - start);
+        if (std::memcmp(&board.Cells[start], empty.data(), length * sizeof(engine::CellState)) !=
+            0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace storm

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace storm {
 
@@ -58,5 +59,13 @@ struct Cell {
 // The cell whose box (left and top edge in, right and bottom edge out) holds the point.
 std::optional<Cell> CellUnder(const Geometry& geometry, std::int32_t rowCount,
                               std::int32_t colCount, int x, int y);
+
+
+// The row-major indices of the cells that differ between two boards of the same counts, found a
+// block at a time at memory speed, so that a check costs what an event changed, not the board.
+std::vector<std::size_t> ChangedCells(const engine::Board& before, const engine::Board& after);
+
+// Every cell is empty, found the same way.
+bool AllEmpty(const engine::Board& board);
 
 } // namespace storm

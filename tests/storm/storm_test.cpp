@@ -188,7 +188,8 @@ public:
 private:
     using Problems = std::vector<std::string>;
 
-    Snapshot Take() const;
+    // Fills the snapshot, reusing its storage: the largest board holds 16 MiB of cells.
+    void Take(Snapshot& snapshot) const;
     Performed Perform(const StormEvent& event);
     Performed ClickAt(QPoint at, Qt::MouseButton button, bool twice);
     bool ClickControl(platform::TControl& control, QPoint inside);
@@ -209,8 +210,8 @@ private:
     void CheckTurn(const engine::Board& faced, const Snapshot& after,
                    const std::vector<SeenBox>& boxes, std::uint8_t endgameBefore, bool painted,
                    Problems& problems);
-    void CheckInvariants(const Snapshot& after, bool answered, Problems& problems,
-                         SquareDifference& square);
+    void CheckInvariants(const Snapshot& before, const Snapshot& after, bool answered,
+                         Problems& problems, SquareDifference& square);
     void UpdateErased(const StormEvent& event, const Performed& done, const Snapshot& before,
                       const Snapshot& after, bool painted);
     void Count(const StormEvent& event, const Performed& done, const std::vector<SeenBox>& boxes);
@@ -223,6 +224,12 @@ private:
     QWidget* Widget = nullptr;
     QWindow* Window = nullptr;
     BoxCloser Closer;
+    SquareCheck Square;
+    // The state before and after the event under way; the one after becomes the next one before.
+    Snapshot Before, After;
+    // Both have a board of the same counts, and these cells differ between them.
+    bool SameCounts = false;
+    std::vector<std::size_t> Changed;
     DoubleClickCounter DoubleClicks;
     StormGenerator Generator;
     std::vector<std::uint8_t> Erased;
@@ -230,6 +237,9 @@ private:
     long Paints = 0;
     Tally Counted;
     std::deque<std::string> Recent;
+    struct {
+        double Generate = 0, Snapshots = 0, Perform = 0, Settle = 0, Checks = 0, Invariants = 0;
+    } Spent;
 
     // Read by the watchdog thread.
     std::atomic<long> Progress{0};
@@ -294,8 +304,7 @@ Storm::~Storm() {
     delete Form;
 }
 
-Snapshot Storm::Take() const {
-    Snapshot snapshot;
+void Storm::Take(Snapshot& snapshot) const {
     snapshot.Board = Form->Board;
     snapshot.Layout = Form->Layout;
     snapshot.Playing = Form->Playing;
@@ -303,7 +312,6 @@ Snapshot Storm::Take() const {
     snapshot.Status = Form->Label16->Caption();
     snapshot.BlackChosen = Form->RadioButton1->Checked();
     snapshot.WhiteChosen = Form->RadioButton2->Checked();
-    return snapshot;
 }
 
 bool Storm::InsideClient(QPoint p) const {
@@ -617,8 +625,7 @@ void Storm::CheckSet(const StormEvent& event, const Snapshot& before, const Snap
             after.Board->ColCount == outcome.Cols &&
             after.Board->Cells.size() ==
                 static_cast<std::size_t>(std::int64_t{outcome.Rows} * outcome.Cols) &&
-            std::all_of(after.Board->Cells.begin(), after.Board->Cells.end(),
-                        [](engine::CellState state) { return state == engine::Empty; });
+            AllEmpty(*after.Board);
         if (!rightBoard) {
             problems.push_back("SET of " + std::to_string(outcome.Rows) + " x " +
                                std::to_string(outcome.Cols) + " made " + Counts(after.Board) +
@@ -728,12 +735,7 @@ void Storm::CheckTurn(const engine::Board& faced, const Snapshot& after,
         }
     } else {
         ++Counted.ComputerMoves;
-        std::vector<std::size_t> changed;
-        for (std::size_t i = 0; i < faced.Cells.size(); ++i) {
-            if (faced.Cells[i] != left.Cells[i]) {
-                changed.push_back(i);
-            }
-        }
+        const std::vector<std::size_t> changed = ChangedCells(faced, left);
         const auto columns = static_cast<std::size_t>(faced.ColCount);
         bool oneMove = changed.size() == 2 && changed[0] / columns == changed[1] / columns;
         if (oneMove) {
@@ -781,8 +783,11 @@ void Storm::CheckTurn(const engine::Board& faced, const Snapshot& after,
     }
 }
 
-void Storm::CheckInvariants(const Snapshot& after, bool answered, Problems& problems,
-                            SquareDifference& square) {
+// Each check looks at what the event changed: the cells were valid and the rows of a game whole
+// before it, so only the changed cells and their rows are read again, and every cell of a board
+// that is new.
+void Storm::CheckInvariants(const Snapshot& before, const Snapshot& after, bool answered,
+                            Problems& problems, SquareDifference& square) {
     if (after.Board) {
         const engine::Board& board = *after.Board;
         if (board.RowCount < 0 || board.ColCount < 0 ||
@@ -792,10 +797,24 @@ void Storm::CheckInvariants(const Snapshot& after, bool answered, Problems& prob
                                std::to_string(board.Cells.size()) + " cells disagree");
             return; // nothing below can read such a board safely
         }
-        for (const engine::CellState state : board.Cells) {
+        const auto badCode = [&](engine::CellState state) {
             if (state != engine::Empty && state != engine::Black && state != engine::White) {
                 problems.push_back("a cell holds the code " + std::to_string(state));
-                return;
+                return true;
+            }
+            return false;
+        };
+        if (SameCounts) {
+            for (const std::size_t i : Changed) {
+                if (badCode(board.Cells[i])) {
+                    return;
+                }
+            }
+        } else if (!AllEmpty(board)) {
+            for (const engine::CellState state : board.Cells) {
+                if (badCode(state)) {
+                    return;
+                }
             }
         }
         const Geometry g = GeometryOf(board.RowCount, board.ColCount);
@@ -812,7 +831,21 @@ void Storm::CheckInvariants(const Snapshot& after, bool answered, Problems& prob
         if (!after.Board) {
             problems.push_back("play mode without a board");
         } else {
-            for (std::int32_t r = 0; r < after.Board->RowCount; ++r) {
+            std::vector<std::int32_t> rows;
+            if (SameCounts && before.Playing == 1) {
+                const auto columns = static_cast<std::size_t>(after.Board->ColCount);
+                for (const std::size_t i : Changed) {
+                    const auto r = static_cast<std::int32_t>(i / columns);
+                    if (rows.empty() || rows.back() != r) {
+                        rows.push_back(r);
+                    }
+                }
+            } else {
+                for (std::int32_t r = 0; r < after.Board->RowCount; ++r) {
+                    rows.push_back(r);
+                }
+            }
+            for (const std::int32_t r : rows) {
                 const RowPieces row = CountRow(*after.Board, r);
                 if (row.Blacks != 1 || row.Whites != 1) {
                     problems.push_back("in play mode row " + std::to_string(r) + " holds " +
@@ -823,7 +856,7 @@ void Storm::CheckInvariants(const Snapshot& after, bool answered, Problems& prob
             }
         }
     }
-    square = CompareSquare(*Form, Erased);
+    square = Square.Compare(*Form, Erased);
     if (!square.What.empty()) {
         problems.push_back(square.What);
     }
@@ -853,10 +886,8 @@ void Storm::UpdateErased(const StormEvent& event, const Performed& done, const S
         Erased.assign(cells, 0);
     }
     if (sameCounts && !newBoard) {
-        for (std::size_t i = 0; i < cells; ++i) {
-            if (before.Board->Cells[i] != board.Cells[i]) {
-                Erased[i] = 1;
-            }
+        for (const std::size_t i : Changed) {
+            Erased[i] = 1;
         }
     }
     if (done.Ran && done.Where == Target::Form) {
@@ -966,6 +997,10 @@ void Storm::PrintTally(double seconds, bool stoppedByTime) const {
                 "large, %ld positions at PLAY; %ld other boxes; largest board %ld cells\n",
                 t.NotANumber, t.Negative, t.TooLarge, t.PositionRefused, t.OtherBoxes,
                 t.LargestBoard);
+    std::printf("  seconds spent: drawing events %.1f, snapshots %.1f, performing %.1f, settling "
+                "%.1f, checks %.1f, invariants and the square %.1f\n",
+                Spent.Generate, Spent.Snapshots, Spent.Perform, Spent.Settle, Spent.Checks,
+                Spent.Invariants);
     std::fflush(stdout);
 }
 
@@ -982,12 +1017,20 @@ bool Storm::Run() {
     // Whatever the first showing left queued has run before the first look at the square.
     Settle();
     Closer.Take();
+    Take(After);
     for (long index = 0; index < Config.Events; ++index) {
         if (clock.elapsed() >= Config.Seconds * 1000) {
             stoppedByTime = true;
             break;
         }
+        auto mark = std::chrono::steady_clock::now();
+        const auto phase = [&mark](double& total) {
+            const auto now = std::chrono::steady_clock::now();
+            total += std::chrono::duration<double>(now - mark).count();
+            mark = now;
+        };
         const StormEvent event = Generator.Next(*Form);
+        phase(Spent.Generate);
         const std::string line = std::to_string(index) + ": " + Describe(event);
         {
             const std::lock_guard<std::mutex> lock(CurrentLock);
@@ -1002,15 +1045,25 @@ bool Storm::Run() {
             std::fflush(stdout);
         }
 
-        const Snapshot before = Take();
+        std::swap(Before, After);
+        const Snapshot& before = Before;
         const long presses = Presses;
         const long paints = Paints;
+        phase(Spent.Snapshots);
         const Performed done = Perform(event);
+        phase(Spent.Perform);
         const bool answered = Settle();
+        phase(Spent.Settle);
         const std::vector<SeenBox> boxes = Closer.Take();
         Problems problems = Closer.TakeProblems();
-        const Snapshot after = Take();
+        Take(After);
+        const Snapshot& after = After;
         const bool painted = Paints != paints;
+        SameCounts = before.Board && after.Board &&
+                     before.Board->RowCount == after.Board->RowCount &&
+                     before.Board->ColCount == after.Board->ColCount;
+        Changed = SameCounts ? ChangedCells(*before.Board, *after.Board) : std::vector<std::size_t>{};
+        phase(Spent.Snapshots);
 
         if (done.Ran) {
             CheckModel(event, done, before, after, boxes, painted, Presses - presses, problems);
@@ -1018,8 +1071,10 @@ bool Storm::Run() {
             problems.push_back("an event that did nothing changed something");
         }
         UpdateErased(event, done, before, after, painted);
+        phase(Spent.Checks);
         SquareDifference square;
-        CheckInvariants(after, answered, problems, square);
+        CheckInvariants(before, after, answered, problems, square);
+        phase(Spent.Invariants);
         Count(event, done, boxes);
         ++Progress;
         if (!problems.empty()) {
