@@ -70,7 +70,8 @@ void SquareCheck::DrawWhole(TForm1& form) {
         DrawBoard(*fresh, Layout, *form.Board);
         // An empty board, as SET makes it, is its frame alone.
         if (AllEmpty(*form.Board)) {
-            std::memcpy(Frame.bits(), Fresh.constBits(), static_cast<std::size_t>(Fresh.sizeInBytes()));
+            std::memcpy(Frame.bits(), Fresh.constBits(),
+                        static_cast<std::size_t>(Fresh.sizeInBytes()));
         } else {
             Frame.fill(RgbOf(Colour));
             const auto frame = platform::CanvasOver(Frame);
@@ -132,10 +133,10 @@ SquareDifference SquareCheck::Compare(TForm1& form, const std::vector<std::uint8
         result.What = out.str();
         return result;
     }
-    const bool sameBoard = form.Board.has_value() == HadBoard &&
-                           (!HadBoard || (form.Board->RowCount == Rows &&
-                                          form.Board->ColCount == Cols &&
-                                          form.Board->Cells.size() == Drawn.size()));
+    const bool sameBoard =
+        form.Board.has_value() == HadBoard &&
+        (!HadBoard || (form.Board->RowCount == Rows && form.Board->ColCount == Cols &&
+                       form.Board->Cells.size() == Drawn.size()));
     if (!Known || !sameBoard || !SameLayout(form.Layout, Layout) || form.Color() != Colour ||
         image.format() != Fresh.format() || ++Comparisons % WholeEvery == 0) {
         DrawWhole(form);

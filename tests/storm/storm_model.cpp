@@ -138,7 +138,6 @@ std::optional<Cell> CellUnder(const Geometry& geometry, std::int32_t rowCount,
     return Cell{static_cast<std::int32_t>(row), static_cast<std::int32_t>(col)};
 }
 
-
 namespace {
 
 constexpr std::size_t Block = 1024;

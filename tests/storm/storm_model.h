@@ -60,7 +60,6 @@ struct Cell {
 std::optional<Cell> CellUnder(const Geometry& geometry, std::int32_t rowCount,
                               std::int32_t colCount, int x, int y);
 
-
 // The row-major indices of the cells that differ between two boards of the same counts, found a
 // block at a time at memory speed, so that a check costs what an event changed, not the board.
 std::vector<std::size_t> ChangedCells(const engine::Board& before, const engine::Board& after);

@@ -40,6 +40,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 namespace storm {
 
 namespace {
@@ -57,7 +59,7 @@ constexpr qint64 ResizePaintMilliseconds = 500;
 
 struct Settings {
     std::uint64_t Seed = 0;
-    long Events = 3000;
+    long Events = KELVARO_STORM_DEFAULT_EVENTS;
     long Seconds = KELVARO_STORM_DEFAULT_SECONDS;
     bool Verbose = false;
 };
@@ -81,7 +83,8 @@ Settings SettingsFromEnvironment() {
     std::random_device entropy;
     settings.Seed = NumberFrom("KELVARO_STORM_SEED")
                         .value_or((std::uint64_t{entropy()} << 32) ^ std::uint64_t{entropy()});
-    settings.Events = static_cast<long>(NumberFrom("KELVARO_STORM_EVENTS").value_or(3000));
+    settings.Events = static_cast<long>(
+        NumberFrom("KELVARO_STORM_EVENTS").value_or(KELVARO_STORM_DEFAULT_EVENTS));
     settings.Seconds = static_cast<long>(
         NumberFrom("KELVARO_STORM_SECONDS").value_or(KELVARO_STORM_DEFAULT_SECONDS));
     settings.Verbose = std::getenv("KELVARO_STORM_VERBOSE") != nullptr;
@@ -140,6 +143,41 @@ SetOutcome ExpectedSet(const std::string& rowsText, const std::string& colsText)
     }
     return outcome;
 }
+
+// The resident set size now, in MiB; 0 where /proc cannot tell.
+double ResidentMiB() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr) {
+        return 0;
+    }
+    unsigned long long size = 0, resident = 0;
+    const int read = std::fscanf(statm, "%llu %llu", &size, &resident);
+    std::fclose(statm);
+    if (read != 2) {
+        return 0;
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+// The highest resident set size seen in the first and in the last tenth of the run's events, so
+// that a long run shows whether its memory stays flat.
+struct MemoryPeaks {
+    double FirstTenth = 0;
+    double LastTenth = 0;
+    double Whole = 0;
+
+    void Sample(long index, long events) {
+        const double now = ResidentMiB();
+        Whole = std::max(Whole, now);
+        if (index < events / 10) {
+            FirstTenth = std::max(FirstTenth, now);
+        }
+        if (index >= events - events / 10) {
+            LastTenth = std::max(LastTenth, now);
+        }
+    }
+};
 
 struct Tally {
     long Events = 0, Skipped = 0;
@@ -237,6 +275,7 @@ private:
     long Paints = 0;
     Tally Counted;
     std::deque<std::string> Recent;
+    MemoryPeaks Memory;
     struct {
         double Generate = 0, Snapshots = 0, Perform = 0, Settle = 0, Checks = 0, Invariants = 0;
     } Spent;
@@ -1001,6 +1040,9 @@ void Storm::PrintTally(double seconds, bool stoppedByTime) const {
                 "%.1f, checks %.1f, invariants and the square %.1f\n",
                 Spent.Generate, Spent.Snapshots, Spent.Perform, Spent.Settle, Spent.Checks,
                 Spent.Invariants);
+    std::printf("storm: memory peak %.1f MiB in the first tenth of the events, %.1f MiB in the "
+                "last tenth, %.1f MiB in all\n",
+                Memory.FirstTenth, Memory.LastTenth, Memory.Whole);
     std::fflush(stdout);
 }
 
@@ -1062,7 +1104,8 @@ bool Storm::Run() {
         SameCounts = before.Board && after.Board &&
                      before.Board->RowCount == after.Board->RowCount &&
                      before.Board->ColCount == after.Board->ColCount;
-        Changed = SameCounts ? ChangedCells(*before.Board, *after.Board) : std::vector<std::size_t>{};
+        Changed =
+            SameCounts ? ChangedCells(*before.Board, *after.Board) : std::vector<std::size_t>{};
         phase(Spent.Snapshots);
 
         if (done.Ran) {
@@ -1076,6 +1119,7 @@ bool Storm::Run() {
         CheckInvariants(before, after, answered, problems, square);
         phase(Spent.Invariants);
         Count(event, done, boxes);
+        Memory.Sample(index, Config.Events);
         ++Progress;
         if (!problems.empty()) {
             Report(index, event, problems, square);

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# A long soak under the sanitizers: the event storm, or the count parser's differential fuzzer.
+#
+# Usage: scripts/soak.sh [EVENTS]      the storm for EVENTS events (default 100000)
+#        scripts/soak.sh --fuzz RUNS   the StrToInt fuzzer for RUNS executions
+#
+# The storm runs under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, in the
+# asan build tree (configured and built here when needed), with no time bound. It passes only when
+# the storm broke no rule, no sanitizer spoke, and its memory stayed flat: the peak resident size
+# in the last tenth of the events may exceed the one in the first tenth by at most
+# KELVARO_SOAK_SLACK_MIB (default 8). The last line sums it up, for example
+#     storm: 100000 events, 0 problems, 512 s, peak 310 MiB
+# A failing storm prints its seed and the command that replays it. KELVARO_STORM_SEED picks the
+# seed of a soak, as it does for the storm.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+usage() {
+    echo "usage: $0 [EVENTS] | --fuzz RUNS" >&2
+    exit 2
+}
+number() {
+    [[ "$1" =~ ^[0-9]+$ ]] && [ "$1" -gt 0 ] || usage
+}
+
+scripts/deps.sh test
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+started=$(date +%s)
+
+if [ "${1:-}" = "--fuzz" ]; then
+    [ $# -eq 2 ] || usage
+    number "$2"
+    runs=$2
+    cmake --preset fuzz "${launcher[@]}" >/dev/null
+    cmake --build --preset fuzz --target fuzz_strtoint
+    work=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-fuzz.XXXXXX")
+    trap 'rm -rf "$work"' EXIT
+    mkdir "$work/corpus"
+    # A failing input is kept beside the fuzzer, where the replay command below finds it.
+    artifacts=$PWD/build/fuzz/soak-
+    # The same fuzzer and dictionary as CI's 20-second run, for a number of executions instead.
+    set +e
+    build/fuzz/tests/platform/fuzz_strtoint -runs="$runs" -timeout=5 -max_len=128 \
+        -print_final_stats=1 -artifact_prefix="$artifacts" -dict=tests/platform/strtoint.dict \
+        "$work/corpus" >"$work/log" 2>&1
+    status=$?
+    set -e
+    grep -v ' NEW \| REDUCE \| pulse \|^#[0-9]*\s*INITED\|^INFO: ' "$work/log" | tail -n 40
+    done=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -n 1)
+    problems=$(grep -c '^==[0-9]*==ERROR\|runtime error:\|^SUMMARY: libFuzzer' "$work/log" || true)
+    [ "$status" -ne 0 ] && [ "$problems" -eq 0 ] && problems=1
+    if [ "$problems" -ne 0 ]; then
+        seed=$(sed -n 's/^INFO: Seed: //p' "$work/log" | head -n 1)
+        echo "fuzz: seed $seed; replay the failing input with" \
+            "build/fuzz/tests/platform/fuzz_strtoint ${artifacts}<crash-…>" >&2
+    fi
+    echo "fuzz: ${done:-0} executions, $problems problems, $(($(date +%s) - started)) s"
+    [ "$problems" -eq 0 ] && [ "${done:-0}" -ge "$runs" ]
+    exit
+fi
+
+[ $# -le 1 ] || usage
+events=${1:-100000}
+number "$events"
+slack=${KELVARO_SOAK_SLACK_MIB:-8}
+
+cmake --preset asan "${launcher[@]}" >/dev/null
+cmake --build --preset asan --target storm_tests
+log=$(mktemp "${TMPDIR:-/tmp}/kelvaro-soak.XXXXXX")
+trap 'rm -f "$log" "$log.time"' EXIT
+
+# The asan test preset's settings, and leak checking at the end of the run.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
+set +e
+QT_QPA_PLATFORM=offscreen KELVARO_STORM_EVENTS="$events" KELVARO_STORM_SECONDS=86400 \
+    /usr/bin/time -v -o "$log.time" build/asan/tests/storm/storm_tests 2>&1 |
+    grep --line-buffered -v 'does not support propagateSizeHints' | tee "$log"
+status=${PIPESTATUS[0]}
+set -e
+seconds=$(($(date +%s) - started))
+
+ran=$(sed -n 's/^storm: \([0-9]*\) events in .*/\1/p' "$log" | tail -n 1)
+memory='^storm: memory peak \([0-9.]*\) MiB in the first tenth.*, \([0-9.]*\) MiB in the last tenth.*'
+read -r first last < <(sed -n "s/$memory/\\1 \\2/p" "$log" | tail -n 1) || true
+peak=$(awk -F': ' '/Maximum resident set size/ {printf "%.0f", $2 / 1024}' "$log.time" 2>/dev/null)
+rm -f "$log.time"
+problems=0
+# Every rule the storm found broken, and every sanitizer report.
+problems=$((problems + $(grep -c '^  - \|^==[0-9]*==ERROR\|runtime error:\|HUNG' "$log" || true)))
+[ "$status" -ne 0 ] && [ "$problems" -eq 0 ] && problems=1
+if [ "${ran:-0}" -ne "$events" ]; then
+    echo "soak: the storm ran ${ran:-0} of $events events" >&2
+    [ "$problems" -eq 0 ] && problems=1
+fi
+if [ -n "${first:-}" ]; then
+    echo "soak: memory peak ${first} MiB after the first tenth of the events, ${last} MiB over the last tenth"
+    if awk -v a="$first" -v b="$last" -v s="$slack" 'BEGIN {exit !(b > a + s)}'; then
+        echo "soak: memory grew by more than $slack MiB between the first and the last tenth" >&2
+        problems=$((problems + 1))
+    fi
+fi
+echo "storm: ${ran:-0} events, $problems problems, $seconds s, peak ${peak:-?} MiB"
+[ "$problems" -eq 0 ]
