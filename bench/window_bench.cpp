@@ -90,7 +90,7 @@ bool Set(int rows, int cols) {
 }
 
 QPoint CentreOf(int r, int c) {
-    const CellBox box = CellBoxOf(Form->Layout, r, c);
+    const CellBox box = CellBoxOf(Form->Layout, {r, c});
     return {(box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2};
 }
 
@@ -137,9 +137,9 @@ void RestoreRows(const std::vector<engine::CellState>& start) {
             }
             row[c] = want[c];
             if (want[c] == engine::Empty) {
-                EraseCell(*Form->Canvas(), Form->Layout, r, c);
+                EraseCell(*Form->Canvas(), Form->Layout, {r, c});
             } else {
-                DrawPiece(*Form->Canvas(), Form->Layout, r, c, want[c]);
+                DrawPiece(*Form->Canvas(), Form->Layout, {r, c}, want[c]);
             }
         }
     }

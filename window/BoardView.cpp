@@ -23,10 +23,10 @@ BoardLayout ComputeLayout(std::int32_t rowCount, std::int32_t colCount) {
     return layout;
 }
 
-CellBox CellBoxOf(const BoardLayout& layout, std::int32_t r, std::int32_t c) {
-    const int cell = layout.CellWidth;
-    return {layout.GridLeft + c * cell, layout.GridTop + r * cell, layout.GridLeft + (c + 1) * cell,
-            layout.GridTop + (r + 1) * cell};
+CellBox CellBoxOf(const BoardLayout& layout, CellRef cell) {
+    const int side = layout.CellWidth;
+    return {layout.GridLeft + cell.Col * side, layout.GridTop + cell.Row * side,
+            layout.GridLeft + (cell.Col + 1) * side, layout.GridTop + (cell.Row + 1) * side};
 }
 
 namespace {
@@ -79,16 +79,15 @@ void DrawBoardFrame(TCanvas& canvas, const BoardLayout& layout, std::int32_t row
     }
 }
 
-void DrawPiece(TCanvas& canvas, const BoardLayout& layout, std::int32_t r, std::int32_t c,
-               engine::CellState colour) {
+void DrawPiece(TCanvas& canvas, const BoardLayout& layout, CellRef cell, engine::CellState colour) {
     canvas.Brush.Color = colour == engine::Black ? platform::clBlack : platform::clWhite;
-    const CellBox box = CellBoxOf(layout, r, c);
+    const CellBox box = CellBoxOf(layout, cell);
     canvas.Ellipse(box.X1, box.Y1, box.X2, box.Y2);
 }
 
-void EraseCell(TCanvas& canvas, const BoardLayout& layout, std::int32_t r, std::int32_t c) {
+void EraseCell(TCanvas& canvas, const BoardLayout& layout, CellRef cell) {
     canvas.Brush.Color = platform::clRed;
-    const CellBox box = CellBoxOf(layout, r, c);
+    const CellBox box = CellBoxOf(layout, cell);
     canvas.Rectangle(box.X1, box.Y1, box.X2, box.Y2);
 }
 
@@ -102,7 +101,7 @@ void DrawBoard(TCanvas& canvas, const BoardLayout& layout, const engine::Board& 
         for (std::int32_t c = 0; c < board.ColCount; ++c) {
             const engine::CellState state = engine::StateAt(board, r, c);
             if (state != engine::Empty) {
-                DrawPiece(canvas, layout, r, c, state);
+                DrawPiece(canvas, layout, {r, c}, state);
             }
         }
     }

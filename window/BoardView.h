@@ -11,6 +11,10 @@
 // The side of the square the board is drawn in, at the top left of the client area.
 inline constexpr int BoardSquareSize = 600;
 
+// The cells are square: ComputeLayout gives CellHeight the value of CellWidth, and drawing and
+// hit-testing read CellWidth alone. CellHeight is kept because the window's game state has
+// always carried both sides of a cell; the tests hold it to CellWidth, so a layout that made
+// cells oblong would show at once.
 struct BoardLayout {
     std::int32_t CellWidth = 0;
     std::int32_t CellHeight = 0;
@@ -35,7 +39,7 @@ struct CellRef {
 BoardLayout ComputeLayout(std::int32_t rowCount, std::int32_t colCount);
 
 // The one geometry that drawing and hit-testing share: CellAt is its inverse.
-CellBox CellBoxOf(const BoardLayout& layout, std::int32_t r, std::int32_t c);
+CellBox CellBoxOf(const BoardLayout& layout, CellRef cell);
 
 // The cell whose box holds the point, or none. The grid's right and bottom border lines belong
 // to no cell box, so a click on them is no click on a cell; nor is any point when cells have no
@@ -48,12 +52,11 @@ void DrawBoardFrame(platform::TCanvas& canvas, const BoardLayout& layout, std::i
                     std::int32_t colCount);
 
 // A black or white disc inscribed in the cell.
-void DrawPiece(platform::TCanvas& canvas, const BoardLayout& layout, std::int32_t r, std::int32_t c,
+void DrawPiece(platform::TCanvas& canvas, const BoardLayout& layout, CellRef cell,
                engine::CellState colour);
 
 // The cell painted red again inside a one-pixel outline.
-void EraseCell(platform::TCanvas& canvas, const BoardLayout& layout, std::int32_t r,
-               std::int32_t c);
+void EraseCell(platform::TCanvas& canvas, const BoardLayout& layout, CellRef cell);
 
 // The frame and every piece of the board, as a full repaint draws them.
 void DrawBoard(platform::TCanvas& canvas, const BoardLayout& layout, const engine::Board& board);

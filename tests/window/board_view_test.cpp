@@ -78,7 +78,7 @@ TEST(CellAt, EveryPointOfEveryCellBoxMapsBackToItsCell) {
         const BoardLayout layout = ComputeLayout(rows, cols);
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < cols; ++c) {
-                const CellBox box = CellBoxOf(layout, r, c);
+                const CellBox box = CellBoxOf(layout, {r, c});
                 const std::pair<int, int> points[] = {
                     {(box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2},
                     {box.X1, box.Y1},

@@ -69,7 +69,7 @@ protected:
 
     // The centre of cell (r, c) in client coordinates.
     QPoint CentreOf(int r, int c) {
-        const CellBox box = CellBoxOf(Form->Layout, r, c);
+        const CellBox box = CellBoxOf(Form->Layout, {r, c});
         return {(box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2};
     }
 

@@ -1,0 +1,116 @@
+// The main window's construction: its controls, their places, fonts and captions as laid out on
+// screen, their tab order, and the handlers it wires to them.
+#include "window/UKelvaro.h"
+
+using namespace platform;
+
+namespace {
+
+const TFont FormFont{"Tahoma", -11, TFontCharset::Default, clWindowText};
+
+struct LabelPlace {
+    TLabel* TForm1::*Field;
+    int Left, Top, Width, Height;
+    const char* Caption;
+};
+
+// The instructions, top to bottom: move the black pieces left and right without jumping over the
+// white ones; the computer moves the white pieces; whoever has no piece left to move loses; choose
+// the rows and columns, press SET and set the position up with the mouse; choose first or second
+// move; press PLAY and point with the mouse at the cell to move to.
+const LabelPlace PanelLabels[] = {
+    {&TForm1::Label3, 8, 16, 119, 13, "黒の駒を左右に白の駒を"},
+    {&TForm1::Label4, 8, 35, 122, 13, "飛び越さずに移動させます"},
+    {&TForm1::Label5, 8, 54, 117, 13, "コンピュータは白の駒を移"},
+    {&TForm1::Label6, 8, 73, 49, 13, "動させます"},
+    {&TForm1::Label7, 8, 92, 128, 13, "移動させる駒がなくなった方"},
+    {&TForm1::Label8, 8, 112, 52, 13, "が負けです"},
+    {&TForm1::Label9, 8, 131, 124, 13, "まず、縦の数、横の数を決"},
+    {&TForm1::Label10, 8, 152, 118, 13, "め、ＳＥＴボタンをクリックし"},
+    {&TForm1::Label11, 8, 176, 123, 13, "局面をマウスでセットします"},
+    {&TForm1::Label15, 8, 200, 111, 13, "先手か後手かをセットし"},
+    {&TForm1::Label12, 8, 219, 109, 13, "ＰＬＡＹボタンをクリックし"},
+    {&TForm1::Label13, 8, 238, 113, 13, "マウスで移動する位置を"},
+    {&TForm1::Label14, 8, 257, 52, 13, "指示します"},
+    {&TForm1::Label1, 24, 313, 34, 13, "縦の数"},
+    {&TForm1::Label2, 24, 369, 34, 13, "横の数"},
+};
+
+TLabel* MakeLabel(TWinControl* parent, const LabelPlace& place) {
+    auto* label = new TLabel(parent);
+    label->SetFont(FormFont);
+    label->SetBounds(place.Left, place.Top, place.Width, place.Height);
+    label->SetCaption(place.Caption);
+    return label;
+}
+
+struct Bounds {
+    int Left, Top, Width, Height;
+};
+
+// A control of the panel at its place, in its font and its place in the tab order.
+template <class Control>
+Control* Place(TWinControl* parent, Bounds bounds, const TFont& font, int tabOrder) {
+    auto* control = new Control(parent);
+    control->SetFont(font);
+    control->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    control->SetTabOrder(tabOrder);
+    return control;
+}
+
+} // namespace
+
+TForm1::TForm1() {
+    SetCaption("Kelvaro's Game ver.1.2  Linux edition");
+    SetClientSize(742, 600);
+    SetColor(clBtnFace);
+    SetFont(FormFont);
+    SetIcon("MAINICON");
+
+    Panel1 = new TPanel(this);
+    Panel1->SetBounds(600, 8, 150, 600);
+    Panel1->SetCaption("");
+    Panel1->SetTabOrder(0);
+
+    for (const LabelPlace& place : PanelLabels) {
+        this->*place.Field = MakeLabel(Panel1, place);
+    }
+
+    // The status label: empty until the computer's first move shows the nim value.
+    Label16 = new TLabel(Panel1);
+    Label16->SetFont({"ＭＳ ゴシック", -19, TFontCharset::Ansi, clWindowText});
+    Label16->SetBounds(16, 288, 10, 19);
+    Label16->SetCaption("");
+
+    const TFont countFont{"Tahoma", -19, TFontCharset::Default, clWindowText};
+    Edit1 = Place<TEdit>(Panel1, {24, 332, 65, 31}, countFont, 0);
+    Edit1->SetText("8");
+    Edit2 = Place<TEdit>(Panel1, {24, 388, 65, 31}, countFont, 1);
+    Edit2->SetText("8");
+
+    Button1 = Place<TButton>(Panel1, {24, 425, 75, 25},
+                             {"ＭＳ Ｐゴシック", -16, TFontCharset::Ansi, clWindowText}, 2);
+    Button1->SetCaption("ＳＥＴ");
+    Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
+
+    // Tab enters the radio group at its first button; the arrow keys move within it.
+    RadioButton1 = Place<TRadioButton>(Panel1, {24, 464, 113, 17}, FormFont, 3);
+    RadioButton1->SetCaption("先手 / 黒");
+    RadioButton1->SetChecked(true);
+    RadioButton1->SetTabStop(true);
+    RadioButton2 = Place<TRadioButton>(Panel1, {24, 497, 113, 17}, FormFont, 4);
+    RadioButton2->SetCaption("後手 / 白");
+
+    Button2 = Place<TButton>(Panel1, {24, 520, 75, 25},
+                             {"ＭＳ ゴシック", -16, TFontCharset::Ansi, clWindowText}, 5);
+    Button2->SetCaption("ＰＬＡＹ");
+    Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
+
+    SetActiveControl(Edit1);
+
+    OnCreate = [this](TObject* sender) { FormCreate(sender); };
+    OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+        FormMouseDown(sender, button, shift, x, y);
+    };
+    OnPaint = [this](TObject* sender) { FormPaint(sender); };
+}
