@@ -105,7 +105,7 @@ void SquareCheck::DrawChangedCells(TForm1& form) {
             Drawn[i] = cells[i];
             const auto r = static_cast<std::int32_t>(i / static_cast<std::size_t>(Cols));
             const auto c = static_cast<std::int32_t>(i % static_cast<std::size_t>(Cols));
-            const CellBox box = CellBoxOf(Layout, r, c);
+            const CellBox box = CellBoxOf(Layout, {r, c});
             const int x1 = std::max(box.X1, 0), x2 = std::min(box.X2, SquareSide);
             for (int y = std::max(box.Y1, 0); y < std::min(box.Y2, SquareSide) && x1 < x2; ++y) {
                 std::memcpy(Fresh.scanLine(y) + x1 * sizeof(QRgb),
@@ -116,7 +116,7 @@ void SquareCheck::DrawChangedCells(TForm1& form) {
                 if (!canvas) {
                     canvas = platform::CanvasOver(Fresh);
                 }
-                DrawPiece(*canvas, Layout, r, c, cells[i]);
+                DrawPiece(*canvas, Layout, {r, c}, cells[i]);
             }
         }
     }
