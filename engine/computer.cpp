@@ -1,6 +1,7 @@
 // The computer's choice of move, found by winning-gap arithmetic instead of trying every candidate.
 #include "engine/computer.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/nim.h"
@@ -10,6 +11,11 @@ namespace engine {
 namespace {
 
 enum class Pass { Advance, Retreat };
+
+// A white move; FromRow always equals ToRow and FromCol is that row's white piece.
+struct Move {
+    int32_t FromCol, FromRow, ToCol, ToRow;
+};
 
 // NimAdd sees a gap only modulo this period, so gaps that differ by a multiple of it are the same
 // to NimSum. Real boards never have gaps that large; the arithmetic below still honours it so that
@@ -71,16 +77,8 @@ int32_t FirstLegalColumn(Pieces pieces, int32_t colCount) {
     return d <= last ? d : -1;
 }
 
-} // namespace
-
-GameRandom::GameRandom(int64_t seedSeconds) : Generator(static_cast<uint32_t>(seedSeconds)) {}
-
-int32_t GameRandom::Next() {
-    return static_cast<int32_t>(Generator() >> 1);
-}
-
-int32_t ChooseComputerMove(const Board& board, bool endgame, RandomSource& random, int32_t& fromCol,
-                           int32_t& fromRow, int32_t& toCol, int32_t& toRow) {
+// The search behind ChooseComputerMove: the move it describes, or none when white is stuck.
+std::optional<Move> FindComputerMove(const Board& board, bool endgame, RandomSource& random) {
     // The value is drawn before anything else so that every call consumes exactly one.
     const int32_t k = random.Next();
     const bool retreatFirst = k % 3 == 1 && !endgame;
@@ -94,12 +92,8 @@ int32_t ChooseComputerMove(const Board& board, bool endgame, RandomSource& rando
         value = NimAdd(value, RowGap(rows.back()));
     }
 
-    auto answer = [&](int32_t r, int32_t d) {
-        fromCol = rows[static_cast<std::size_t>(r)].WhiteCol;
-        fromRow = r;
-        toCol = d;
-        toRow = r;
-        return 0;
+    auto moveTo = [&](int32_t r, int32_t d) {
+        return Move{rows[static_cast<std::size_t>(r)].WhiteCol, r, d, r};
     };
 
     const Pass first = retreatFirst ? Pass::Retreat : Pass::Advance;
@@ -109,17 +103,38 @@ int32_t ChooseComputerMove(const Board& board, bool endgame, RandomSource& rando
             const int32_t d =
                 WinningColumn(pass, rows[static_cast<std::size_t>(r)], board.ColCount, value);
             if (d >= 0) {
-                return answer(r, d);
+                return moveTo(r, d);
             }
         }
     }
     for (int32_t r = 0; r < board.RowCount; ++r) {
         const int32_t d = FirstLegalColumn(rows[static_cast<std::size_t>(r)], board.ColCount);
         if (d >= 0) {
-            return answer(r, d);
+            return moveTo(r, d);
         }
     }
-    return -1;
+    return std::nullopt;
+}
+
+} // namespace
+
+GameRandom::GameRandom(int64_t seedSeconds) : Generator(static_cast<uint32_t>(seedSeconds)) {}
+
+int32_t GameRandom::Next() {
+    return static_cast<int32_t>(Generator() >> 1);
+}
+
+int32_t ChooseComputerMove(const Board& board, bool endgame, RandomSource& random, int32_t& fromCol,
+                           int32_t& fromRow, int32_t& toCol, int32_t& toRow) {
+    const std::optional<Move> move = FindComputerMove(board, endgame, random);
+    if (!move) {
+        return -1;
+    }
+    fromCol = move->FromCol;
+    fromRow = move->FromRow;
+    toCol = move->ToCol;
+    toRow = move->ToRow;
+    return 0;
 }
 
 } // namespace engine

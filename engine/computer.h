@@ -8,11 +8,6 @@
 
 namespace engine {
 
-// A white move; FromRow always equals ToRow and FromCol is that row's white piece.
-struct Move {
-    int32_t FromCol, FromRow, ToCol, ToRow;
-};
-
 // Values 0 .. 2147483647, one per call of Next.
 class RandomSource {
 public:

@@ -3,10 +3,6 @@
 
 namespace engine {
 
-int32_t RowGap(const Board& board, int32_t r) {
-    return RowGap(FindPieces(board, r));
-}
-
 int32_t RowGap(Pieces pieces) {
     const auto [b, w] = pieces;
     return (b < w ? w - b : b - w) - 1;
@@ -21,7 +17,7 @@ int32_t NimAdd(int32_t a, int32_t b) {
 int32_t NimSum(const Board& board) {
     int32_t value = 0;
     for (int32_t r = 0; r < board.RowCount; ++r) {
-        value = NimAdd(value, RowGap(board, r));
+        value = NimAdd(value, RowGap(FindPieces(board, r)));
     }
     return value;
 }

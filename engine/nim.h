@@ -13,9 +13,8 @@ namespace engine {
 inline constexpr int32_t NimDigits = 20;
 inline constexpr int32_t NimDigitMask = (int32_t{1} << NimDigits) - 1;
 
-// Empty cells between row r's black and white piece; 0 when they stand side by side.
-int32_t RowGap(const Board& board, int32_t r);
-// The same for a row whose pieces were already found, so a caller that keeps them scans once.
+// Empty cells between a row's black and white piece, as FindPieces found them; 0 when they
+// stand side by side.
 int32_t RowGap(Pieces pieces);
 
 // Nim sum (binary addition without carries) over 20 binary digits. Only the low 20 digits of each

@@ -113,7 +113,7 @@ TEST(RowGap, CountsTheEmptyCellsBetweenThePieces) {
     const Board board = MakeBoard({"B.W...", "W...B.", "BW....", "....WB", "W....B"});
     const int32_t expected[] = {1, 3, 0, 0, 4};
     for (int32_t r = 0; r < board.RowCount; ++r) {
-        EXPECT_EQ(engine::RowGap(board, r), expected[r]) << "row " << r;
+        EXPECT_EQ(engine::RowGap(engine::FindPieces(board, r)), expected[r]) << "row " << r;
     }
 }
 
