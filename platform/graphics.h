@@ -17,13 +17,10 @@ inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clBtnFace = 0xF0F0F0;
 inline constexpr TColor clWindowText = 0x000000;
 
-enum class TFontCharset { Default, Ansi };
-
 struct TFont {
     std::string Name = "Tahoma";
     // Negative: the character height in pixels (the em size), as the old framework stored it.
     int Height = -11;
-    TFontCharset Charset = TFontCharset::Default;
     TColor Color = clWindowText;
 };
 

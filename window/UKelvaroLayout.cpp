@@ -6,7 +6,7 @@ using namespace platform;
 
 namespace {
 
-const TFont FormFont{"Tahoma", -11, TFontCharset::Default, clWindowText};
+const TFont FormFont{"Tahoma", -11, clWindowText};
 
 struct LabelPlace {
     TLabel* TForm1::*Field;
@@ -78,18 +78,17 @@ TForm1::TForm1() {
 
     // The status label: empty until the computer's first move shows the nim value.
     Label16 = new TLabel(Panel1);
-    Label16->SetFont({"ＭＳ ゴシック", -19, TFontCharset::Ansi, clWindowText});
+    Label16->SetFont({"ＭＳ ゴシック", -19, clWindowText});
     Label16->SetBounds(16, 288, 10, 19);
     Label16->SetCaption("");
 
-    const TFont countFont{"Tahoma", -19, TFontCharset::Default, clWindowText};
+    const TFont countFont{"Tahoma", -19, clWindowText};
     Edit1 = Place<TEdit>(Panel1, {24, 332, 65, 31}, countFont, 0);
     Edit1->SetText("8");
     Edit2 = Place<TEdit>(Panel1, {24, 388, 65, 31}, countFont, 1);
     Edit2->SetText("8");
 
-    Button1 = Place<TButton>(Panel1, {24, 425, 75, 25},
-                             {"ＭＳ Ｐゴシック", -16, TFontCharset::Ansi, clWindowText}, 2);
+    Button1 = Place<TButton>(Panel1, {24, 425, 75, 25}, {"ＭＳ Ｐゴシック", -16, clWindowText}, 2);
     Button1->SetCaption("ＳＥＴ");
     Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
 
@@ -101,8 +100,7 @@ TForm1::TForm1() {
     RadioButton2 = Place<TRadioButton>(Panel1, {24, 497, 113, 17}, FormFont, 4);
     RadioButton2->SetCaption("後手 / 白");
 
-    Button2 = Place<TButton>(Panel1, {24, 520, 75, 25},
-                             {"ＭＳ ゴシック", -16, TFontCharset::Ansi, clWindowText}, 5);
+    Button2 = Place<TButton>(Panel1, {24, 520, 75, 25}, {"ＭＳ ゴシック", -16, clWindowText}, 5);
     Button2->SetCaption("ＰＬＡＹ");
     Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
 

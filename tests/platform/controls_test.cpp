@@ -22,7 +22,7 @@ using namespace platform;
 
 namespace {
 
-const TFont FormFont{"Tahoma", -11, TFontCharset::Default, clWindowText};
+const TFont FormFont{"Tahoma", -11, clWindowText};
 
 // The number of dark pixels in an image of text drawn black on white.
 int InkIn(const QImage& image) {
@@ -76,7 +76,7 @@ TEST(Fonts, NegativeHeightIsThePixelSize) {
     EXPECT_EQ(QFontInfo(WidgetOf(*std::make_unique<TForm>())->font()).pixelSize(), 11);
     TForm form;
     auto* label = new TLabel(&form);
-    label->SetFont({"ＭＳ ゴシック", -19, TFontCharset::Ansi, clWindowText});
+    label->SetFont({"ＭＳ ゴシック", -19, clWindowText});
     EXPECT_EQ(QFontInfo(WidgetOf(*label)->font()).pixelSize(), 19);
     EXPECT_EQ(label->Font().Height, -19);
 }
@@ -110,8 +110,8 @@ TEST_F(ControlsTest, LabelsGrowToTheirTextSoNothingIsClipped) {
         {"め、ＳＥＴボタンをクリックし", FormFont, 118, 13},
         {"動させます", FormFont, 49, 13},
         {"縦の数", FormFont, 34, 13},
-        {"Nim value: 12345", {"ＭＳ ゴシック", -19, TFontCharset::Ansi, clWindowText}, 10, 19},
-        {"", {"ＭＳ ゴシック", -19, TFontCharset::Ansi, clWindowText}, 10, 19},
+        {"Nim value: 12345", {"ＭＳ ゴシック", -19, clWindowText}, 10, 19},
+        {"", {"ＭＳ ゴシック", -19, clWindowText}, 10, 19},
     };
     for (const Case& c : cases) {
         auto* label = new TLabel(Panel);
@@ -167,7 +167,7 @@ TEST_F(ControlsTest, LabelsFollowTheirParentsFont) {
     label->SetCaption("黒の駒を左右に白の駒を");
     EXPECT_EQ(label->Font().Height, -11);
     const int narrow = label->Width();
-    Form->SetFont({"Tahoma", -22, TFontCharset::Default, clWindowText});
+    Form->SetFont({"Tahoma", -22, clWindowText});
     EXPECT_EQ(label->Font().Height, -22);
     EXPECT_GE(label->Width(), 2 * narrow - 2);
 }
