@@ -8,7 +8,7 @@
 #include "engine/board.h"
 #include "engine/computer.h"
 #include "engine/nim.h"
-#include "literal_search.h"
+#include "reference/literal_search.h"
 
 namespace {
 

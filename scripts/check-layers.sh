@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Fails when a layer includes what it must not: Qt outside platform/ (directly or through the
 # framework's Qt side in platform/qt/), Qt in the framework's public headers, the engine inside
-# platform/, or anything but the standard library and its own headers inside engine/. The build
-# enforces the first rule as well (Qt is linked PRIVATE to the framework); this check names the
-# line at once, and covers the rules a compiler cannot see.
+# platform/, anything but the standard library and its own headers inside engine/, or the
+# reference search anywhere in the game. The build enforces the first rule as well (Qt is linked
+# PRIVATE to the framework); this check names the line at once, and covers the rules a compiler
+# cannot see.
 set -u
 cd "$(dirname "$0")/.."
 fail=0
@@ -24,6 +25,10 @@ hits=$(grep -rnE '#\s*include\s*"engine/' platform 2>/dev/null)
 # The framework's face (the headers directly in platform/) is what the window sees: no Qt there.
 hits=$(grep -nE '#\s*include\s*([<"]Q|"platform/qt/)' platform/*.h platform/*.cpp 2>/dev/null)
 [ -z "$hits" ] || report "the form framework's face includes its Qt side:" "$hits"
+
+# The literal search in reference/ is for tests and benchmarks; the game never uses it.
+hits=$(grep -rnE '#\s*include\s*"reference/' engine platform window 2>/dev/null)
+[ -z "$hits" ] || report "the game includes the tests' reference search:" "$hits"
 
 [ $fail -eq 0 ] && echo "layers are clean"
 exit $fail

@@ -9,7 +9,7 @@
 
 #include "engine/board.h"
 #include "engine/computer.h"
-#include "literal_search.h"
+#include "reference/literal_search.h"
 
 namespace enginetest {
 

@@ -1,5 +1,5 @@
 // The computer's move search done literally, step by step as the rules of the game describe it.
-#include "literal_search.h"
+#include "reference/literal_search.h"
 
 #include <cstddef>
 
