@@ -35,6 +35,15 @@ int InkIn(const QImage& image) {
     return ink;
 }
 
+// The glyph runs Qt lays one line of the text out in, in the form's font.
+QList<QGlyphRun> GlyphRunsInFormFont(const QString& text) {
+    QTextLayout layout(text, ToQFont(FormFont));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
 QImage WhiteImage(QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -84,12 +93,8 @@ TEST(Fonts, NegativeHeightIsThePixelSize) {
 // Every Japanese character of a Tahoma text is drawn from a font that has it, not as a box.
 TEST(Fonts, JapaneseTextInTahomaShowsRealGlyphs) {
     const QString text = QString::fromUtf8("黒の駒を左右に白の駒を ＳＥＴ 先手 / 黒");
-    QTextLayout layout(text, ToQFont(FormFont));
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
     int glyphs = 0;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
+    for (const QGlyphRun& run : GlyphRunsInFormFont(text)) {
         const QRawFont font = run.rawFont();
         for (const quint32 index : run.glyphIndexes()) {
             EXPECT_NE(index, 0u) << "missing glyph in " << font.familyName().toStdString();
@@ -148,13 +153,9 @@ TEST_F(ControlsTest, LabelsGrowToTheirTextSoNothingIsClipped) {
 // Latin text keeps its own face; the Japanese text beside it comes from the proportional
 // Japanese face, whose narrower kana keep a line of instructions inside the panel.
 TEST(Fonts, JapaneseTextInALatinFaceUsesTheProportionalJapaneseFace) {
-    const QString text = QString::fromUtf8("SET 移動させる駒がなくなった方");
-    QTextLayout layout(text, ToQFont(FormFont));
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
     std::vector<std::string> faces;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
+    for (const QGlyphRun& run :
+         GlyphRunsInFormFont(QString::fromUtf8("SET 移動させる駒がなくなった方"))) {
         faces.push_back(run.rawFont().familyName().toLower().toStdString());
     }
     std::sort(faces.begin(), faces.end());
