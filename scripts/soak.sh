@@ -6,9 +6,10 @@
 #
 # The storm runs under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, in the
 # asan build tree (configured and built here when needed), with no time bound. It passes only when
-# the storm broke no rule, no sanitizer spoke, and its memory stayed flat: the peak resident size
-# in the last tenth of the events may exceed the one in the first tenth by at most
-# KELVARO_SOAK_SLACK_MIB (default 8). The last line sums it up, for example
+# the storm broke no rule, no sanitizer spoke, and its memory stayed flat: the peak of its heap
+# (the bytes allocated and not freed) in the last tenth of the events may exceed the one in the
+# first tenth by at most KELVARO_SOAK_SLACK_MIB (default 8; one large window's image is 5 MiB).
+# Both that and the resident size are reported. The last line sums it up, for example
 #     storm: 100000 events, 0 problems, 512 s, peak 310 MiB
 # A failing storm prints its seed and the command that replays it. KELVARO_STORM_SEED picks the
 # seed of a soak, as it does for the storm.
@@ -27,7 +28,6 @@ scripts/deps.sh test
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-started=$(date +%s)
 
 if [ "${1:-}" = "--fuzz" ]; then
     [ $# -eq 2 ] || usage
@@ -41,13 +41,14 @@ if [ "${1:-}" = "--fuzz" ]; then
     # A failing input is kept beside the fuzzer, where the replay command below finds it.
     artifacts=$PWD/build/fuzz/soak-
     # The same fuzzer and dictionary as CI's 20-second run, for a number of executions instead.
+    started=$(date +%s)
     set +e
     build/fuzz/tests/platform/fuzz_strtoint -runs="$runs" -timeout=5 -max_len=128 \
         -print_final_stats=1 -artifact_prefix="$artifacts" -dict=tests/platform/strtoint.dict \
         "$work/corpus" >"$work/log" 2>&1
     status=$?
     set -e
-    grep -v ' NEW \| REDUCE \| pulse \|^#[0-9]*\s*INITED\|^INFO: ' "$work/log" | tail -n 40
+    grep -v '^#[0-9]*[[:space:]]*\(NEW\|REDUCE\|pulse\|INITED\)\|^INFO: ' "$work/log" | tail -n 40
     done=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -n 1)
     problems=$(grep -c '^==[0-9]*==ERROR\|runtime error:\|^SUMMARY: libFuzzer' "$work/log" || true)
     [ "$status" -ne 0 ] && [ "$problems" -eq 0 ] && problems=1
@@ -75,6 +76,7 @@ trap 'rm -f "$log" "$log.time"' EXIT
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
+started=$(date +%s)
 set +e
 QT_QPA_PLATFORM=offscreen KELVARO_STORM_EVENTS="$events" KELVARO_STORM_SECONDS=86400 \
     /usr/bin/time -v -o "$log.time" build/asan/tests/storm/storm_tests 2>&1 |
@@ -84,8 +86,9 @@ set -e
 seconds=$(($(date +%s) - started))
 
 ran=$(sed -n 's/^storm: \([0-9]*\) events in .*/\1/p' "$log" | tail -n 1)
-memory='^storm: memory peak \([0-9.]*\) MiB in the first tenth.*, \([0-9.]*\) MiB in the last tenth.*'
-read -r first last < <(sed -n "s/$memory/\\1 \\2/p" "$log" | tail -n 1) || true
+figure='\([0-9.]*\)'
+memory="^storm: memory peak $figure MiB resident, $figure MiB heap in the first tenth.*; $figure MiB resident, $figure MiB heap in the last tenth"
+read -r rss1 heap1 rss2 heap2 < <(sed -n "s/$memory/\\1 \\2 \\3 \\4/p" "$log" | tail -n 1) || true
 peak=$(awk -F': ' '/Maximum resident set size/ {printf "%.0f", $2 / 1024}' "$log.time" 2>/dev/null)
 rm -f "$log.time"
 problems=0
@@ -96,12 +99,21 @@ if [ "${ran:-0}" -ne "$events" ]; then
     echo "soak: the storm ran ${ran:-0} of $events events" >&2
     [ "$problems" -eq 0 ] && problems=1
 fi
-if [ -n "${first:-}" ]; then
-    echo "soak: memory peak ${first} MiB after the first tenth of the events, ${last} MiB over the last tenth"
-    if awk -v a="$first" -v b="$last" -v s="$slack" 'BEGIN {exit !(b > a + s)}'; then
-        echo "soak: memory grew by more than $slack MiB between the first and the last tenth" >&2
+if [ -n "${heap1:-}" ]; then
+    echo "soak: memory peak after the first tenth of the events ${rss1} MiB resident, ${heap1} MiB" \
+        "heap; over the last tenth ${rss2} MiB resident, ${heap2} MiB heap"
+    # The heap is what the program holds; the resident size also holds the sanitizer's quarantine
+    # of freed blocks, which fills to 256 MiB at its own pace.
+    # A short soak's first tenth may not have met the largest boards yet, so only a long one is
+    # judged.
+    if [ "$events" -ge 10000 ] &&
+        awk -v a="$heap1" -v b="$heap2" -v s="$slack" 'BEGIN {exit !(b > a + s)}'; then
+        echo "soak: the heap grew by more than $slack MiB between the first and the last tenth" >&2
         problems=$((problems + 1))
     fi
+else
+    echo "soak: the storm reported no memory figures" >&2
+    problems=$((problems + 1))
 fi
 echo "storm: ${ran:-0} events, $problems problems, $seconds s, peak ${peak:-?} MiB"
 [ "$problems" -eq 0 ]

@@ -27,6 +27,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -40,7 +42,12 @@
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace storm {
 
@@ -160,22 +167,30 @@ double ResidentMiB() {
            (1024.0 * 1024.0);
 }
 
-// The highest resident set size seen in the first and in the last tenth of the run's events, so
-// that a long run shows whether its memory stays flat.
+// The bytes the program has allocated and not yet freed, in MiB. Under AddressSanitizer the
+// resident size also holds the freed blocks it keeps in quarantine to catch late uses, up to
+// 256 MiB of them, so this is the figure that shows whether the program itself grows.
+double HeapMiB() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+#else
+    // Blocks in the arenas and the large ones mapped on their own.
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+#endif
+}
+
+// The highest resident size and heap seen in each tenth of the run's events, so that a long run
+// shows whether its memory stays flat.
 struct MemoryPeaks {
-    double FirstTenth = 0;
-    double LastTenth = 0;
-    double Whole = 0;
+    std::array<double, 10> Resident{};
+    std::array<double, 10> Heap{};
 
     void Sample(long index, long events) {
-        const double now = ResidentMiB();
-        Whole = std::max(Whole, now);
-        if (index < events / 10) {
-            FirstTenth = std::max(FirstTenth, now);
-        }
-        if (index >= events - events / 10) {
-            LastTenth = std::max(LastTenth, now);
-        }
+        const auto tenth =
+            static_cast<std::size_t>(std::min<long>(9, events > 0 ? index * 10 / events : 0));
+        Resident[tenth] = std::max(Resident[tenth], ResidentMiB());
+        Heap[tenth] = std::max(Heap[tenth], HeapMiB());
     }
 };
 
@@ -1040,9 +1055,19 @@ void Storm::PrintTally(double seconds, bool stoppedByTime) const {
                 "%.1f, checks %.1f, invariants and the square %.1f\n",
                 Spent.Generate, Spent.Snapshots, Spent.Perform, Spent.Settle, Spent.Checks,
                 Spent.Invariants);
-    std::printf("storm: memory peak %.1f MiB in the first tenth of the events, %.1f MiB in the "
-                "last tenth, %.1f MiB in all\n",
-                Memory.FirstTenth, Memory.LastTenth, Memory.Whole);
+    const auto tenths = [](const std::array<double, 10>& peaks) {
+        std::string text;
+        for (const double peak : peaks) {
+            text += " " + std::to_string(static_cast<long>(peak + 0.5));
+        }
+        return text;
+    };
+    std::printf("storm: memory peak %.1f MiB resident, %.1f MiB heap in the first tenth of the "
+                "events; %.1f MiB resident, %.1f MiB heap in the last tenth\n",
+                Memory.Resident.front(), Memory.Heap.front(), Memory.Resident.back(),
+                Memory.Heap.back());
+    std::printf("  peaks by tenth (MiB): resident%s; heap%s\n", tenths(Memory.Resident).c_str(),
+                tenths(Memory.Heap).c_str());
     std::fflush(stdout);
 }
 
