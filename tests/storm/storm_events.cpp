@@ -53,6 +53,35 @@ const std::array<const char*, 30> OddTexts{
     "+-8",   "--8", "8.0", "1e3", "abc", "８",    "１０",      "　8",        "0x-1", "$ 8",
     "0b101", "08",  "+0",  "-0",  "0xg", "$fFfF", "x7FFFFFFF", "-x80000000", "٣",    "𝟖"};
 
+// The keys a person uses to move around the window and play from the keyboard.
+struct NamedKey {
+    Qt::Key Code;
+    bool Shift;
+    const char* Name;
+};
+const std::array<NamedKey, 11> Keys{{
+    {Qt::Key_Tab, false, "Tab"},
+    {Qt::Key_Tab, true, "Shift+Tab"},
+    {Qt::Key_Left, false, "Left"},
+    {Qt::Key_Right, false, "Right"},
+    {Qt::Key_Up, false, "Up"},
+    {Qt::Key_Down, false, "Down"},
+    {Qt::Key_Home, false, "Home"},
+    {Qt::Key_End, false, "End"},
+    {Qt::Key_Space, false, "Space"},
+    {Qt::Key_Return, false, "Return"},
+    {Qt::Key_Escape, false, "Esc"},
+}};
+
+std::string KeyName(Qt::Key code, Qt::KeyboardModifiers modifiers) {
+    for (const NamedKey& key : Keys) {
+        if (key.Code == code && key.Shift == modifiers.testFlag(Qt::ShiftModifier)) {
+            return key.Name;
+        }
+    }
+    return "code " + std::to_string(static_cast<int>(code));
+}
+
 } // namespace
 
 std::string Describe(const StormEvent& event) {
@@ -83,6 +112,9 @@ std::string Describe(const StormEvent& event) {
         break;
     case EventKind::Uncover:
         out << (event.Second ? "uncover (Qt update)" : "uncover (Repaint)");
+        break;
+    case EventKind::Key:
+        out << "key " << KeyName(event.KeyCode, event.Modifiers);
         break;
     }
     return out.str();
@@ -355,8 +387,20 @@ StormEvent StormGenerator::Next(const TForm1& form) {
     const bool gameOver = form.Playing == 1 && !inGame;
     const bool stale = !small || gameOver;
 
-    enum Choice { Move, CellClick, Position, Set, Point, GridPoint, Play, Radio, Resize, Uncover };
-    const std::array<double, 10> weights{
+    enum Choice {
+        Move,
+        CellClick,
+        Position,
+        Set,
+        Point,
+        GridPoint,
+        Play,
+        Radio,
+        Resize,
+        Uncover,
+        Key
+    };
+    const std::array<double, 11> weights{
         inGame ? 55.0 : 0.0,                      // Move
         cellsShown ? (inGame ? 8.0 : 25.0) : 0.0, // CellClick
         stale ? 25.0 : (inGame ? 1.0 : 5.0),      // Position
@@ -367,6 +411,7 @@ StormEvent StormGenerator::Next(const TForm1& form) {
         4.0,                                      // Radio
         1.5,                                      // Resize
         1.0,                                      // Uncover
+        inGame ? 10.0 : 8.0,                      // Key
     };
     std::discrete_distribution<int> choose(weights.begin(), weights.end());
     StormEvent event;
@@ -409,10 +454,20 @@ StormEvent StormGenerator::Next(const TForm1& form) {
             event.Size = QSize(Uniform(100, 1400), Uniform(80, 1000));
         }
         return event;
-    default:
+    case Uncover:
         event.Kind = EventKind::Uncover;
         event.Second = Chance(0.5);
         return event;
+    default: {
+        event.Kind = EventKind::Key;
+        // Tab and the arrows most, so that the focus gets around and the cursor travels.
+        const std::array<double, 11> keyWeights{4, 2, 2, 2, 2, 2, 1, 1, 2, 2, 1};
+        std::discrete_distribution<int> key(keyWeights.begin(), keyWeights.end());
+        const NamedKey& chosen = Keys[static_cast<std::size_t>(key(Random))];
+        event.KeyCode = chosen.Code;
+        event.Modifiers = chosen.Shift ? Qt::ShiftModifier : Qt::NoModifier;
+        return event;
+    }
     }
 }
 

@@ -26,6 +26,7 @@ enum class EventKind {
     Radio,       // one of the two radio buttons
     Resize,      // a new client size
     Uncover,     // a paint the window did not ask for, as when it is uncovered
+    Key,         // a key pressed and released, which goes where the keyboard focus is
 };
 
 struct StormEvent {
@@ -35,10 +36,12 @@ struct StormEvent {
     std::int32_t Row = 0, Col = 0;           // CellClick
     bool Double = false;                     // CellClick
     std::string RowsText, ColsText;          // Set
-    bool Typed = false;   // Set: typed on the keyboard instead of put in the boxes
-    bool ByMouse = false; // Set, Play, Radio: a click on the control itself
-    bool Second = false;  // Radio: RadioButton2; Uncover: through Qt, not Repaint
-    QSize Size;           // Resize
+    bool Typed = false;            // Set: typed on the keyboard instead of put in the boxes
+    bool ByMouse = false;          // Set, Play, Radio: a click on the control itself
+    bool Second = false;           // Radio: RadioButton2; Uncover: through Qt, not Repaint
+    QSize Size;                    // Resize
+    Qt::Key KeyCode = Qt::Key_Tab; // Key
+    Qt::KeyboardModifiers Modifiers = Qt::NoModifier; // Key: Shift with Tab
 };
 
 std::string Describe(const StormEvent& event);

@@ -99,7 +99,33 @@ Settings SettingsFromEnvironment() {
 }
 
 // What the storm looks at before and after an event.
+// Which control holds the keyboard focus; Other is any widget else, such as the board.
+enum class Focus { Nothing, Rows, Cols, SetButton, PlayButton, Black, White, Other };
+
+const char* FocusName(Focus focus) {
+    switch (focus) {
+    case Focus::Nothing:
+        return "nothing";
+    case Focus::Rows:
+        return "the rows box";
+    case Focus::Cols:
+        return "the columns box";
+    case Focus::SetButton:
+        return "SET";
+    case Focus::PlayButton:
+        return "PLAY";
+    case Focus::Black:
+        return "RadioButton1";
+    case Focus::White:
+        return "RadioButton2";
+    case Focus::Other:
+        break;
+    }
+    return "another widget";
+}
+
 struct Snapshot {
+    Focus FocusOn = Focus::Nothing;
     std::optional<engine::Board> Board;
     BoardLayout Layout{};
     std::uint8_t Playing = 0;
@@ -197,6 +223,8 @@ struct MemoryPeaks {
 struct Tally {
     long Events = 0, Skipped = 0;
     long Clicks = 0, DoubleClicks = 0, Sets = 0, Plays = 0, Radios = 0, Resizes = 0, Uncovers = 0;
+    long Keys = 0, KeysActed = 0;
+    std::array<long, 8> KeysByFocus{};
     long PressesDelivered = 0, DoubleClicksDelivered = 0, Repaints = 0, PopupsClosed = 0;
     long BoardsMade = 0, LargestBoard = 0, GamesStarted = 0, HumanMoves = 0, ComputerMoves = 0;
     long HumanWins = 0, ComputerWinsCount = 0;
@@ -257,6 +285,8 @@ private:
     void CheckClick(const Performed& done, const Snapshot& before, const Snapshot& after,
                     const std::vector<SeenBox>& boxes, bool painted, Problems& problems);
     void CheckSet(const StormEvent& event, const Snapshot& before, const Snapshot& after,
+                  const std::vector<SeenBox>& boxes, bool painted, Problems& problems);
+    void CheckKey(const StormEvent& event, const Snapshot& before, const Snapshot& after,
                   const std::vector<SeenBox>& boxes, bool painted, Problems& problems);
     void CheckPlay(const Snapshot& before, const Snapshot& after, const std::vector<SeenBox>& boxes,
                    bool painted, Problems& problems);
@@ -324,6 +354,10 @@ Storm::Storm(const Settings& settings) : Config(settings), Generator(settings.Se
     Widget->installEventFilter(&DoubleClicks);
     Form->Show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(Widget));
+    // The keyboard focus lives in the active window, as on a desktop where the person has
+    // clicked the game.
+    Widget->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Widget));
     Window = Widget->windowHandle();
 
     Watchdog = std::thread([this] {
@@ -359,6 +393,21 @@ Storm::~Storm() {
 }
 
 void Storm::Take(Snapshot& snapshot) const {
+    const QWidget* focus = QApplication::focusWidget();
+    const std::array<std::pair<platform::TControl*, Focus>, 6> controls{{
+        {Form->Edit1, Focus::Rows},
+        {Form->Edit2, Focus::Cols},
+        {Form->Button1, Focus::SetButton},
+        {Form->Button2, Focus::PlayButton},
+        {Form->RadioButton1, Focus::Black},
+        {Form->RadioButton2, Focus::White},
+    }};
+    snapshot.FocusOn = focus == nullptr ? Focus::Nothing : Focus::Other;
+    for (const auto& [control, name] : controls) {
+        if (focus == platform::WidgetOf(*control)) {
+            snapshot.FocusOn = name;
+        }
+    }
     snapshot.Board = Form->Board;
     snapshot.Layout = Form->Layout;
     snapshot.Playing = Form->Playing;
@@ -486,6 +535,12 @@ Performed Storm::Perform(const StormEvent& event) {
             Form->Repaint();
         }
         return done;
+    case EventKind::Key: {
+        // Where a person's key goes: to the focus, or to the window when nothing has it.
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : Widget, event.KeyCode, event.Modifiers);
+        return done;
+    }
     }
     return done;
 }
@@ -505,6 +560,12 @@ bool Storm::Settle() {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
         Closer.ClosePopups();
+        // When a box closes, a desktop gives the activation back to the window the box belonged
+        // to; the offscreen platform leaves no window active, which would leave the keys nowhere.
+        if (round == 0 && QApplication::activeModalWidget() == nullptr &&
+            QApplication::activeWindow() != Widget) {
+            Widget->activateWindow();
+        }
     }
     return true;
 }
@@ -576,6 +637,12 @@ void Storm::CheckModel(const StormEvent& event, const Performed& done, const Sna
         unchanged("a resize");
         noBoxes("a resize");
         return;
+    case EventKind::Key:
+        if (presses != 0) {
+            problems.push_back("a key reached the form's mouse handler");
+        }
+        CheckKey(event, before, after, boxes, painted, problems);
+        return;
     case EventKind::Uncover:
         if (!event.Second && (!painted || after.Status != "")) {
             problems.push_back("Repaint did not run the paint handler and clear the status label");
@@ -586,6 +653,98 @@ void Storm::CheckModel(const StormEvent& event, const Performed& done, const Sna
         }
         noBoxes("a repaint");
         return;
+    }
+}
+
+// A key may do nothing to the game, or what the focused control does when it is pressed: SET,
+// PLAY, a radio button, or a click on a cell of a board that takes keys. Whichever the window did
+// must have been done in full; which one it was is read off the outcome.
+void Storm::CheckKey(const StormEvent& event, const Snapshot& before, const Snapshot& after,
+                     const std::vector<SeenBox>& boxes, bool painted, Problems& problems) {
+    ++Counted.KeysByFocus[static_cast<std::size_t>(before.FocusOn)];
+    Problems nothing;
+    if (!SameBoard(before.Board, after.Board) || after.Playing != before.Playing ||
+        after.Endgame != before.Endgame) {
+        nothing.push_back("changed the game's state");
+    }
+    if (!painted && after.Status != before.Status) {
+        nothing.push_back("changed the status label");
+    }
+    for (const SeenBox& box : boxes) {
+        nothing.push_back("showed the box \"" + box.Text + "\"");
+    }
+    const bool radioOnly = before.FocusOn == Focus::Black || before.FocusOn == Focus::White;
+    if (!radioOnly &&
+        (after.BlackChosen != before.BlackChosen || after.WhiteChosen != before.WhiteChosen)) {
+        nothing.push_back("changed the radio buttons");
+    }
+    if (radioOnly && after.BlackChosen == after.WhiteChosen) {
+        nothing.push_back("left the radio buttons reading both the same");
+    }
+    if (nothing.empty()) {
+        return;
+    }
+    // It did something: try what the focused control does, keeping the tally only for the one
+    // that matches.
+    const Tally counted = Counted;
+    std::vector<Problems> tried;
+    const auto attempt = [&](const auto& check) {
+        Problems found;
+        check(found);
+        if (found.empty()) {
+            ++Counted.KeysActed;
+            return true;
+        }
+        Counted = counted;
+        tried.push_back(std::move(found));
+        return false;
+    };
+    switch (before.FocusOn) {
+    case Focus::SetButton: {
+        StormEvent set;
+        set.Kind = EventKind::Set;
+        set.RowsText = Form->Edit1->Text();
+        set.ColsText = Form->Edit2->Text();
+        if (attempt(
+                [&](Problems& found) { CheckSet(set, before, after, boxes, painted, found); })) {
+            return;
+        }
+        break;
+    }
+    case Focus::PlayButton:
+        if (attempt([&](Problems& found) { CheckPlay(before, after, boxes, painted, found); })) {
+            return;
+        }
+        break;
+    case Focus::Other:
+        // A click on one of the cells that changed.
+        if (SameCounts && before.Board) {
+            const auto columns = static_cast<std::size_t>(before.Board->ColCount);
+            const Geometry g = GeometryOf(before.Board->RowCount, before.Board->ColCount);
+            for (const std::size_t i : Changed) {
+                Performed click;
+                click.Where = Target::Form;
+                click.Presses = 1;
+                click.At = QPoint(
+                    static_cast<int>(g.Left + static_cast<std::int64_t>(i % columns) * g.Cell +
+                                     g.Cell / 2),
+                    static_cast<int>(g.Top + static_cast<std::int64_t>(i / columns) * g.Cell +
+                                     g.Cell / 2));
+                if (attempt([&](Problems& found) {
+                        CheckClick(click, before, after, boxes, painted, found);
+                    })) {
+                    return;
+                }
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    const Problems& shown = tried.empty() ? nothing : tried.front();
+    for (const std::string& problem : shown) {
+        problems.push_back("the key " + Describe(event).substr(4) + " with the focus on " +
+                           FocusName(before.FocusOn) + ": " + problem);
     }
 }
 
@@ -985,6 +1144,9 @@ void Storm::Count(const StormEvent& event, const Performed& done,
     case EventKind::Uncover:
         ++Counted.Uncovers;
         break;
+    case EventKind::Key:
+        ++Counted.Keys;
+        break;
     }
     if (Form->Board) {
         Counted.LargestBoard =
@@ -1041,6 +1203,12 @@ void Storm::PrintTally(double seconds, bool stoppedByTime) const {
                 "uncovers %ld, nothing to act on %ld\n",
                 t.Clicks, t.DoubleClicks, t.Sets, t.Plays, t.Radios, t.Resizes, t.Uncovers,
                 t.Skipped);
+    std::printf(
+        "  keys %ld, of them %ld acted on the game; the focus before them: nothing %ld, the "
+        "boxes %ld and %ld, SET %ld, PLAY %ld, the radio buttons %ld and %ld, elsewhere "
+        "%ld\n",
+        t.Keys, t.KeysActed, t.KeysByFocus[0], t.KeysByFocus[1], t.KeysByFocus[2], t.KeysByFocus[3],
+        t.KeysByFocus[4], t.KeysByFocus[5], t.KeysByFocus[6], t.KeysByFocus[7]);
     std::printf("  the form saw %ld presses and %ld double clicks, ran %ld repaints; %ld context "
                 "menus closed\n",
                 t.PressesDelivered, t.DoubleClicksDelivered, t.Repaints, t.PopupsClosed);
