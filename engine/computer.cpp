@@ -1,10 +1,10 @@
 // The computer's choice of move, found by winning-gap arithmetic instead of trying every candidate.
 #include "engine/computer.h"
 
+#include "engine/nim.h"
+
 #include <optional>
 #include <vector>
-
-#include "engine/nim.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 // The computer's player of the white pieces: the Nim strategy over the rows' gaps.
 #pragma once
 
+#include "engine/board.h"
+
 #include <cstdint>
 #include <random>
-
-#include "engine/board.h"
 
 namespace engine {
 

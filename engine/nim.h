@@ -1,10 +1,10 @@
 // The nim value of a position: each row is a Nim heap of the empty cells between its two pieces.
 #pragma once
 
+#include "engine/board.h"
+
 #include <cstdint>
 #include <string>
-
-#include "engine/board.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 // The computer's move search done literally, step by step as the rules of the game describe it.
 #include "reference/literal_search.h"
 
-#include <cstddef>
-
 #include "engine/nim.h"
+
+#include <cstddef>
 
 namespace reference {
 

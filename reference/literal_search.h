@@ -1,10 +1,10 @@
 // The computer's move search done literally: one full NimSum per candidate move, as the rules read.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/board.h"
 #include "engine/computer.h"
+
+#include <cstdint>
 
 namespace reference {
 
