@@ -13,14 +13,11 @@
 
 namespace platform {
 
-class FormWidget;
-
 class FormImpl final : public TControl::Impl {
 public:
     FormImpl();
     ~FormImpl() override;
 
-    FormWidget* Window() const;
     // Remakes the retained image when the widget's size or pixel ratio has changed; a new image
     // starts in the form colour.
     bool EnsureImage();

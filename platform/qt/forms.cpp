@@ -25,10 +25,6 @@ FormImpl::FormImpl() : Impl(new FormWidget(*this)) {
 
 FormImpl::~FormImpl() = default;
 
-FormWidget* FormImpl::Window() const {
-    return static_cast<FormWidget*>(Widget);
-}
-
 // The image is made at the widget's device pixel ratio, so that at a ratio of 2 the canvas
 // plots discs at the screen's own resolution while its coordinates stay logical.
 bool FormImpl::EnsureImage() {
