@@ -7,14 +7,14 @@
 #include "engine/computer.h"
 #include "platform/forms.h"
 #include "platform/qt/widget_access.h"
+#include "tests/support/box_watch.h"
+#include "tests/support/event_counter.h"
 #include "window/BoardView.h"
 #include "window/UKelvaro.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
@@ -25,24 +25,12 @@
 
 namespace {
 
-// Counts the window's paint events: a measurement ends when the changed picture has been painted
-// to the window, not merely drawn into its image.
-class PaintCounter final : public QObject {
-public:
-    long Count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++Count;
-        }
-        return false;
-    }
-};
+// A measurement ends when the changed picture has been painted to the window, not merely drawn
+// into its image.
+testsupport::EventCounter Paints{QEvent::Paint};
 
 TForm1* Form = nullptr;
 QWidget* Widget = nullptr;
-PaintCounter Paints;
 
 // Runs the event loop until the window has painted again; false when no paint came within a
 // second, which means the measured action drew nothing.
@@ -64,28 +52,17 @@ void Settle() {
     }
 }
 
-// No box should open in these set-ups; if one does, close it so the run reports instead of hangs.
-int BoxesClosed = 0;
-
-void StartBoxCloser() {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            ++BoxesClosed;
-            modal->close();
-        }
-    });
-    timer->start();
-}
+// No box should open in these set-ups; if one does, it is closed so the run reports instead of
+// hangs. It polls seldom, to stay out of the measurements.
+testsupport::BoxWatcher* Boxes = nullptr;
 
 bool Set(int rows, int cols) {
     Form->Edit1->SetText(std::to_string(rows));
     Form->Edit2->SetText(std::to_string(cols));
-    const int boxes = BoxesClosed;
+    Boxes->Take();
     Form->Button1->Click();
     Settle();
-    return BoxesClosed == boxes && Form->Board && Form->Board->RowCount == rows &&
+    return Boxes->Take().empty() && Form->Board && Form->Board->RowCount == rows &&
            Form->Board->ColCount == cols;
 }
 
@@ -313,8 +290,13 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(Widget)) {
         return 1;
     }
-    StartBoxCloser();
-    benchmark::RunSpecifiedBenchmarks();
+    {
+        // Before Qt goes, since it watches the application.
+        testsupport::BoxWatcher boxes(10);
+        Boxes = &boxes;
+        benchmark::RunSpecifiedBenchmarks();
+        Boxes = nullptr;
+    }
     benchmark::Shutdown();
     Form1 = nullptr;
     delete Form;

@@ -6,7 +6,6 @@
 // Replay a run with the seed it prints: KELVARO_STORM_SEED=<seed>, and KELVARO_STORM_EVENTS=<n>
 // to stop after the failing event. KELVARO_STORM_SECONDS bounds the run's time and
 // KELVARO_STORM_VERBOSE=1 prints every event as it runs.
-#include "box_closer.h"
 #include "square_check.h"
 #include "storm_events.h"
 #include "storm_model.h"
@@ -16,6 +15,8 @@
 #include "platform/forms.h"
 #include "platform/qt/widget_access.h"
 #include "platform/sysutils.h"
+#include "tests/support/box_watch.h"
+#include "tests/support/event_counter.h"
 #include "window/UKelvaro.h"
 
 #include <QApplication>
@@ -231,21 +232,6 @@ struct Tally {
     long NotANumber = 0, Negative = 0, TooLarge = 0, PositionRefused = 0, OtherBoxes = 0;
 };
 
-// Counts the double-click events Qt makes for the window, to show that the storm's double clicks
-// are real ones.
-class DoubleClickCounter final : public QObject {
-public:
-    long Count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            ++Count;
-        }
-        return false;
-    }
-};
-
 // Where a click landed: on the form itself, on the panel of controls, or on nothing.
 enum class Target { None, Form, Panel };
 
@@ -306,14 +292,15 @@ private:
     TForm1* Form = nullptr;
     QWidget* Widget = nullptr;
     QWindow* Window = nullptr;
-    BoxCloser Closer;
+    testsupport::BoxWatcher Closer;
     SquareCheck Square;
     // The state before and after the event under way; the one after becomes the next one before.
     Snapshot Before, After;
     // Both have a board of the same counts, and these cells differ between them.
     bool SameCounts = false;
     std::vector<std::size_t> Changed;
-    DoubleClickCounter DoubleClicks;
+    // The double clicks Qt made for the window, to show that the storm's double clicks are real.
+    testsupport::EventCounter DoubleClicks{QEvent::MouseButtonDblClick};
     StormGenerator Generator;
     std::vector<std::uint8_t> Erased;
     long Presses = 0;

@@ -1,18 +1,18 @@
-// Reads and closes the real message boxes that an action opens, as a person would, for tests.
+// Reads and closes the real message boxes the window opens, as a person pressing Esc would, for
+// tests and the event storm.
 #pragma once
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
+#include <QObject>
+#include <QPointer>
 #include <QRect>
-#include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace testsupport {
 
 struct SeenBox {
     std::string Title;
@@ -23,47 +23,50 @@ struct SeenBox {
     QRect Geometry;
 };
 
-// Runs the action; every message box it opens is recorded and closed with Esc. A box that Esc
-// does not close, or one still open after five seconds, fails the test instead of hanging it.
-inline std::vector<SeenBox> WithBoxes(const std::function<void()>& action) {
-    std::vector<SeenBox> seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            return;
-        }
-        SeenBox info;
-        info.Title = box->windowTitle().toStdString();
-        info.Text = box->text().toStdString();
-        info.Icon = box->icon();
-        for (QAbstractButton* button : box->buttons()) {
-            info.Buttons.push_back(button->text().remove('&').toStdString());
-        }
-        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            info.Format = label->textFormat();
-        }
-        info.Geometry = box->geometry();
-        seen.push_back(info);
-        QTest::keyClick(box, Qt::Key_Escape);
-        if (box->isVisible()) {
-            ADD_FAILURE() << "Esc did not close the box";
-            box->done(0);
-        }
-    });
-    poll.start();
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        ADD_FAILURE() << "a message box stayed open";
-        while (QWidget* modal = QApplication::activeModalWidget()) {
-            modal->close();
-        }
-    });
-    watchdog.start(5000);
-    action();
-    poll.stop();
-    watchdog.stop();
-    return seen;
-}
+// While it lives, every message box that shows is recorded and closed with Esc, also one shown
+// while another's loop runs. A box that Esc does not close is closed by force after 250 polls
+// (half a second by default) and reported, and so is any modal window that is no message box.
+class BoxWatcher final : public QObject {
+public:
+    // Polls every pollMilliseconds for the boxes to close.
+    explicit BoxWatcher(int pollMilliseconds = 2);
+    ~BoxWatcher() override;
+    BoxWatcher(const BoxWatcher&) = delete;
+    BoxWatcher& operator=(const BoxWatcher&) = delete;
+
+    // The boxes shown since the last call, in the order they appeared.
+    std::vector<SeenBox> Take();
+    // What went wrong since the last call: a box that stayed open, a modal window of another kind.
+    std::vector<std::string> TakeProblems();
+
+    // Closes any open context menu at once, before the next click would only close it.
+    void ClosePopups();
+
+    int PopupsClosed = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Tick();
+
+    struct OpenBox {
+        QPointer<QMessageBox> Box;
+        std::size_t Seen = 0; // its entry in Seen
+        int Ticks = 0;
+    };
+    QTimer Timer;
+    std::vector<SeenBox> Seen;
+    std::vector<OpenBox> Open;
+    std::vector<std::string> Problems;
+};
+
+// Runs the action and returns the boxes it showed, all closed again. Whatever the watcher reports
+// as wrong fails the test, and so does a box still open after five seconds, instead of hanging it.
+std::vector<SeenBox> WithBoxes(const std::function<void()>& action);
+
+} // namespace testsupport
+
+// The tests name these without the namespace, as they did when each suite had its own.
+using testsupport::SeenBox;
+using testsupport::WithBoxes;

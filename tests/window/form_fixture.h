@@ -5,7 +5,9 @@
 #include "engine/computer.h"
 #include "platform/forms.h"
 #include "platform/qt/widget_access.h"
+#include "tests/support/board_letters.h"
 #include "tests/support/box_watch.h"
+#include "tests/support/scripted_random.h"
 #include "window/UKelvaro.h"
 
 #include <QApplication>
@@ -16,21 +18,7 @@
 #include <string>
 #include <vector>
 
-// Hands out the given values in turn (the last one again once they run out) and counts the calls,
-// so a test fixes the computer's choice of pass order and sees how often it drew.
-class ScriptedRandom final : public engine::RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<std::int32_t> values) : Values(std::move(values)) {}
-    std::int32_t Next() override {
-        const std::int32_t value = Values[Calls < Values.size() ? Calls : Values.size() - 1];
-        ++Calls;
-        return value;
-    }
-    std::size_t Calls = 0;
-
-private:
-    std::vector<std::int32_t> Values;
-};
+using testsupport::ScriptedRandom;
 
 struct PixelCase {
     int X, Y;
@@ -106,18 +94,7 @@ protected:
 
     // The cells as a picture in the letters SetUpPosition takes.
     std::vector<std::string> Picture() {
-        std::vector<std::string> rows;
-        if (!Form->Board) {
-            return rows;
-        }
-        for (std::int32_t r = 0; r < Form->Board->RowCount; ++r) {
-            std::string row;
-            for (std::int32_t c = 0; c < Form->Board->ColCount; ++c) {
-                row += ".BW"[engine::StateAt(*Form->Board, r, c)];
-            }
-            rows.push_back(row);
-        }
-        return rows;
+        return Form->Board ? testsupport::LettersOf(*Form->Board) : std::vector<std::string>{};
     }
 
     ScriptedRandom& FixRandom(std::vector<std::int32_t> values) {
