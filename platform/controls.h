@@ -100,6 +100,8 @@ public:
     explicit TLabel(TWinControl* parent);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
+    // The control this label names, for screen readers as for people.
+    void SetFocusControl(TWinControl* control);
 };
 
 class TEdit : public TWinControl {

@@ -43,6 +43,8 @@ public:
     // An empty box (x2 <= x1 or y2 <= y1) draws nothing. Parts outside the surface are clipped;
     // coordinates of any size are safe.
     void Rectangle(int x1, int y1, int x2, int y2);
+    // The same box filled with the brush alone, without the pen's outline.
+    void FillRect(int x1, int y1, int x2, int y2);
     // The ellipse inscribed in the same box, outlined by the pen and filled with the brush.
     void Ellipse(int x1, int y1, int x2, int y2);
     void MoveTo(int x, int y);

@@ -1,11 +1,14 @@
 // The controls: each one a Qt widget, placed, labelled and ordered as the form builds it.
 #include "platform/forms.h"
+#include "platform/qt/accessible.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/convert.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -52,7 +55,10 @@ protected:
 };
 
 class LabelWidget final : public QLabel {
+    Q_OBJECT
+
 public:
+    LabelWidget() { InstallAccessibleFactory(); }
     std::function<void()> FontChanged;
 
 protected:
@@ -61,6 +67,67 @@ protected:
         if (event->type() == QEvent::FontChange && FontChanged) {
             FontChanged();
         }
+    }
+};
+
+// A label reads as its text, both as its name and through the text interface, so that a reader
+// can tell an empty status from "0"; it names the control it is the label of.
+class LabelAccessibleInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit LabelAccessibleInterface(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QLabel* Label() const { return static_cast<QLabel*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return Label()->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Label) != 0 && Label()->buddy() != nullptr) {
+            if (QAccessibleInterface* buddy =
+                    QAccessible::queryAccessibleInterface(Label()->buddy())) {
+                related.append({buddy, QAccessible::Label});
+            }
+        }
+        return related;
+    }
+
+    // QAccessibleTextInterface: plain text with no selection and the caret at its start.
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        const QString all = Label()->text();
+        startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
+        endOffset = std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Label()->text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
     }
 };
 
@@ -264,6 +331,11 @@ void TPanel::SetCaption(const std::string& caption) {
     panel->update();
 }
 
+QAccessibleInterface* LabelAccessible(QObject* object) {
+    auto* label = dynamic_cast<LabelWidget*>(object);
+    return label != nullptr ? new LabelAccessibleInterface(label) : nullptr;
+}
+
 TLabel::TLabel(TWinControl* parent) : TControl(parent, std::make_unique<LabelImpl>()) {}
 
 std::string TLabel::Caption() const {
@@ -271,8 +343,22 @@ std::string TLabel::Caption() const {
 }
 
 void TLabel::SetCaption(const std::string& caption) {
-    WidgetIn<QLabel>(*this)->setText(ToQString(caption));
+    auto* label = WidgetIn<QLabel>(*this);
+    const QString old = label->text();
+    const QString text = ToQString(caption);
+    label->setText(text);
     Internals().ApplyBounds();
+    // A reader announces a label whose name and text change, such as a status.
+    if (text != old && AccessibleEventsWanted()) {
+        QAccessibleEvent named(label, QAccessible::NameChanged);
+        SendAccessibleEvent(named);
+        QAccessibleTextUpdateEvent updated(label, 0, old, text);
+        SendAccessibleEvent(updated);
+    }
+}
+
+void TLabel::SetFocusControl(TWinControl* control) {
+    WidgetIn<QLabel>(*this)->setBuddy(control != nullptr ? control->Internals().Widget : nullptr);
 }
 
 TEdit::TEdit(TWinControl* parent) : TWinControl(parent, std::make_unique<Impl>(new QLineEdit)) {
@@ -287,8 +373,28 @@ void TEdit::SetText(const std::string& text) {
     WidgetIn<QLineEdit>(*this)->setText(ToQString(text));
 }
 
+namespace {
+
+// Space presses a focused button, as in Qt; Return and Enter press it as well, as they did on the
+// old framework, where every focused button took them.
+class ButtonWidget final : public QPushButton {
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!event->isAutoRepeat()) {
+                click();
+            }
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
 TButton::TButton(TWinControl* parent)
-    : TWinControl(parent, std::make_unique<Impl>(new QPushButton)) {
+    : TWinControl(parent, std::make_unique<Impl>(new ButtonWidget)) {
     auto* button = WidgetIn<QPushButton>(*this);
     button->setAutoDefault(false);
     SetTabStopPolicy(button, true);
@@ -312,9 +418,14 @@ void TButton::Click() {
 }
 
 // Qt's auto-exclusive radio buttons already exclude the others with the same parent widget.
+// As on the old framework, the checked button of a group is its tab stop: Tab enters the group at
+// the check, and the arrow keys, which Qt's exclusive buttons already handle, move it.
 TRadioButton::TRadioButton(TWinControl* parent)
     : TWinControl(parent, std::make_unique<Impl>(new QRadioButton)) {
-    SetTabStopPolicy(Internals().Widget, false);
+    auto* button = WidgetIn<QRadioButton>(*this);
+    SetTabStopPolicy(button, false);
+    QObject::connect(button, &QRadioButton::toggled,
+                     [button](bool checked) { SetTabStopPolicy(button, checked); });
 }
 
 std::string TRadioButton::Caption() const {
@@ -343,3 +454,5 @@ void TRadioButton::SetChecked(bool checked) {
 }
 
 } // namespace platform
+
+#include "controls.moc"

@@ -167,6 +167,21 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     }
 }
 
+void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
+    if (x2 <= x1 || y2 <= y1) {
+        return;
+    }
+    Surface surface(Self->Surface);
+    const int64_t l = x1, t = y1, r = x2, b = y2;
+    surface.Fill(l, t, r, b, ToQRgb(Brush.Color));
+    if (Self->Changed) {
+        const QRect changed = ClippedRect(surface, l, t, r, b);
+        if (!changed.isEmpty()) {
+            Self->Changed(changed);
+        }
+    }
+}
+
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) {
         return;

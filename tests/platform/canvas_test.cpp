@@ -88,6 +88,21 @@ const std::vector<PictureCase> BoxCases = {
     {"rectangle over the whole surface and past it",
      [](TCanvas& c) { c.Rectangle(-1, 0, 8, 7); },
      {"#######", "ooooooo", "ooooooo", "ooooooo", "ooooooo", "ooooooo"}},
+    {"fill 4 x 3: the brush alone, no outline",
+     [](TCanvas& c) { c.FillRect(1, 1, 5, 4); },
+     {".......", ".oooo..", ".oooo..", ".oooo..", ".......", "......."}},
+    {"fill 1 x 1",
+     [](TCanvas& c) { c.FillRect(2, 2, 3, 3); },
+     {".......", ".......", "..o....", ".......", ".......", "......."}},
+    {"fill 0 x 0, and with x2 < x1",
+     [](TCanvas& c) {
+         c.FillRect(2, 2, 2, 2);
+         c.FillRect(4, 1, 2, 4);
+     },
+     {".......", ".......", ".......", ".......", ".......", "......."}},
+    {"fill past the surface",
+     [](TCanvas& c) { c.FillRect(INT_MIN, 4, INT_MAX, INT_MAX); },
+     {".......", ".......", ".......", ".......", "ooooooo", "ooooooo"}},
     {"ellipse 0 x 0",
      [](TCanvas& c) { c.Ellipse(3, 3, 3, 3); },
      {".......", ".......", ".......", ".......", ".......", "......."}},

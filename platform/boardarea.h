@@ -1,0 +1,71 @@
+// A focusable area of a form for a grid of cells: keys, a focus overlay, and a table that screen
+// readers can read, whose cells are described on demand by callbacks.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/graphics.h"
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// A key, numbered as the old framework's virtual key codes.
+using TKey = unsigned short;
+inline constexpr TKey vkReturn = 0x0D;
+inline constexpr TKey vkSpace = 0x20;
+inline constexpr TKey vkEnd = 0x23;
+inline constexpr TKey vkHome = 0x24;
+inline constexpr TKey vkLeft = 0x25;
+inline constexpr TKey vkUp = 0x26;
+inline constexpr TKey vkRight = 0x27;
+inline constexpr TKey vkDown = 0x28;
+
+// A handler that takes the key sets it to 0; any other key goes on to the form.
+using TKeyEvent = std::function<void(TObject* sender, TKey& key, TShiftState shift)>;
+using TOverlayEvent = std::function<void(TObject* sender, TCanvas& canvas)>;
+
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// What the area shows assistive technology: a table of RowCount x ColCount cells. Nothing is
+// made per cell until a reader asks for that cell, so a table may have millions of them.
+// Coordinates are the area's client coordinates.
+struct TAccessibleTable {
+    std::function<int()> RowCount;
+    std::function<int()> ColCount;
+    std::function<std::string(int row, int col)> CellName;
+    // The cell a reader should follow while the area has the focus; false for none.
+    std::function<bool(int& row, int& col)> CurrentCell;
+    // The cell's box; false when it has no size on screen.
+    std::function<bool(int row, int col, TRect& box)> CellBox;
+    // The cell under a point; false for none.
+    std::function<bool(int x, int y, int& row, int& col)> CellAt;
+};
+
+// The area lets every mouse press through to the form under it, so a click never gives it the
+// focus; it takes the focus from the keyboard (Tab) or from SetFocus only.
+class TBoardArea : public TWinControl {
+public:
+    explicit TBoardArea(TWinControl* parent);
+    ~TBoardArea() override;
+
+    // Keys pressed while the area has the focus, Tab and Shift+Tab excepted.
+    TKeyEvent OnKeyDown;
+    // Runs each time the area is painted while it has the focus, with a canvas whose drawing
+    // lies over the form's own image on screen and is never part of it. The area paints itself
+    // again when it gains or loses the focus; Invalidate asks for it otherwise.
+    TOverlayEvent OnPaintOverlay;
+    void Invalidate();
+
+    TAccessibleTable Table;
+    void SetAccessibleName(const std::string& name);
+    // Tell readers what changed: the table's counts (every cell made so far is dropped), one
+    // cell's contents, or which cell is current.
+    void TableChanged();
+    void CellChanged(int row, int col);
+    void CurrentCellChanged();
+};
+
+} // namespace platform

@@ -1,0 +1,347 @@
+// The board area and the keyboard through real widgets offscreen: keys, the focus overlay beside
+// the form's own image, buttons and radio groups on the keyboard, and the accessible table and
+// labels that screen readers read.
+#include "platform/boardarea.h"
+#include "platform/forms.h"
+#include "platform/qt/accessible.h"
+#include "platform/qt/widget_access.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+constexpr TColor FormColour = 0x40A0C0;
+constexpr TColor Overlay = 0x00FF00;
+
+struct SeenEvent {
+    QAccessible::Event Type;
+    std::string Name; // of the object the event is about
+};
+
+// A form with an edit box and, over its left part, a board area whose table has Rows x Cols
+// cells named "r,c" and whose overlay fills the current cell's 10 x 10 box.
+class BoardAreaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Form = std::make_unique<TForm>();
+        Form->SetClientSize(200, 150);
+        Form->SetColor(FormColour);
+        Form->OnPaint = [this](TObject*) {
+            Form->Canvas()->Brush.Color = clWhite;
+            Form->Canvas()->Rectangle(0, 0, 100, 100);
+        };
+        Form->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int x, int y) {
+            Presses.push_back({x, y});
+        };
+        Edit = new TEdit(Form.get());
+        Edit->SetBounds(110, 10, 60, 20);
+        Area = new TBoardArea(Form.get());
+        Area->SetBounds(0, 0, 100, 100);
+        Area->SetAccessibleName("board");
+        Area->OnKeyDown = [this](TObject* sender, TKey& key, TShiftState shift) {
+            EXPECT_EQ(sender, Area);
+            Keys.push_back({key, shift});
+            if (key != vkEnd) {
+                key = 0;
+            }
+        };
+        Area->OnPaintOverlay = [this](TObject*, TCanvas& canvas) {
+            canvas.Brush.Color = Overlay;
+            canvas.FillRect(CurrentCol * 10, CurrentRow * 10, CurrentCol * 10 + 10,
+                            CurrentRow * 10 + 10);
+        };
+        Area->Table.RowCount = [this] { return Rows; };
+        Area->Table.ColCount = [this] { return Cols; };
+        Area->Table.CellName = [](int r, int c) {
+            return std::to_string(r) + "," + std::to_string(c);
+        };
+        Area->Table.CurrentCell = [this](int& r, int& c) {
+            r = CurrentRow;
+            c = CurrentCol;
+            return true;
+        };
+        Area->Table.CellBox = [](int r, int c, TRect& box) {
+            box = {c * 10, r * 10, c * 10 + 10, r * 10 + 10};
+            return true;
+        };
+        Area->Table.CellAt = [this](int x, int y, int& r, int& c) {
+            r = y / 10;
+            c = x / 10;
+            return x >= 0 && y >= 0 && r < Rows && c < Cols;
+        };
+        Form->SetActiveControl(Edit);
+        Form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(*Form)));
+        SetAccessibleEventSink([this](QAccessibleEvent& event) {
+            QAccessibleInterface* about = event.accessibleInterface();
+            Events.push_back({event.type(), about != nullptr
+                                                ? about->text(QAccessible::Name).toStdString()
+                                                : std::string("?")});
+        });
+    }
+
+    void TearDown() override { SetAccessibleEventSink(nullptr); }
+
+    QWidget* Widget() { return WidgetOf(*Form); }
+
+    // What the window shows at a point: Qt's backing store, not a new paint.
+    TColor Shown(int x, int y) {
+        QCoreApplication::processEvents();
+        const QImage shown = Widget()->screen()->grabWindow(Widget()->winId()).toImage();
+        return FromRgb(shown.pixel(x, y));
+    }
+    static TColor FromRgb(QRgb rgb) { return qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16; }
+
+    QAccessibleInterface* Table() { return QAccessible::queryAccessibleInterface(WidgetOf(*Area)); }
+
+    std::unique_ptr<TForm> Form;
+    TEdit* Edit = nullptr;
+    TBoardArea* Area = nullptr;
+    int Rows = 3, Cols = 4, CurrentRow = 0, CurrentCol = 0;
+    std::vector<std::pair<TKey, TShiftState>> Keys;
+    std::vector<std::pair<int, int>> Presses;
+    std::vector<SeenEvent> Events;
+};
+
+TEST_F(BoardAreaTest, TabGivesTheAreaTheFocusAndItsKeysArriveAsVirtualKeys) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(Area->Focused());
+    const std::pair<Qt::Key, TKey> keys[] = {
+        {Qt::Key_Left, vkLeft},   {Qt::Key_Right, vkRight},   {Qt::Key_Up, vkUp},
+        {Qt::Key_Down, vkDown},   {Qt::Key_Home, vkHome},     {Qt::Key_End, vkEnd},
+        {Qt::Key_Space, vkSpace}, {Qt::Key_Return, vkReturn}, {Qt::Key_Enter, vkReturn},
+    };
+    for (const auto& [qt, expected] : keys) {
+        Keys.clear();
+        QTest::keyClick(WidgetOf(*Area), qt);
+        ASSERT_EQ(Keys.size(), 1u) << "Qt key " << qt;
+        EXPECT_EQ(Keys[0].first, expected) << "Qt key " << qt;
+    }
+    Keys.clear();
+    QTest::keyClick(WidgetOf(*Area), Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(Keys.size(), 1u);
+    EXPECT_EQ(Keys[0].second, ssShift);
+    // Tab is never a key of the area's own: it moves the focus on.
+    Keys.clear();
+    QTest::keyClick(WidgetOf(*Area), Qt::Key_Tab);
+    EXPECT_TRUE(Keys.empty());
+    EXPECT_TRUE(Edit->Focused());
+}
+
+// The overlay shows on screen while the area has the focus and is never drawn into the form's
+// image; without the focus every pixel is the form's own again.
+TEST_F(BoardAreaTest, TheOverlayShowsOnlyWithTheFocusAndNeverEntersTheFormImage) {
+    const QImage before = ImageOf(*Form).copy();
+    EXPECT_EQ(Shown(5, 5), clWhite);
+    Area->SetFocus();
+    ASSERT_TRUE(Area->Focused());
+    EXPECT_EQ(Shown(5, 5), Overlay);
+    EXPECT_EQ(Shown(15, 5), clWhite);
+    CurrentCol = 1;
+    Area->Invalidate();
+    EXPECT_EQ(Shown(5, 5), clWhite);
+    EXPECT_EQ(Shown(15, 5), Overlay);
+    EXPECT_EQ(ImageOf(*Form), before);
+    // Drawing on the form while the overlay shows keeps the overlay above it.
+    Form->Canvas()->Brush.Color = clBlack;
+    Form->Canvas()->Rectangle(10, 0, 30, 20);
+    EXPECT_EQ(Shown(15, 5), Overlay);
+    EXPECT_EQ(Shown(25, 5), clBlack);
+    Edit->SetFocus();
+    EXPECT_EQ(Shown(15, 5), clBlack);
+    const QImage shown = Widget()->screen()->grabWindow(Widget()->winId()).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32).copy(0, 0, 100, 100),
+              ImageOf(*Form).copy(0, 0, 100, 100));
+}
+
+TEST_F(BoardAreaTest, APressOverTheAreaReachesTheFormAndMovesNoFocus) {
+    QTest::mouseClick(Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(25, 35));
+    ASSERT_EQ(Presses.size(), 1u);
+    EXPECT_EQ(Presses[0], std::make_pair(25, 35));
+    EXPECT_TRUE(Edit->Focused());
+    EXPECT_FALSE(Area->Focused());
+}
+
+TEST_F(BoardAreaTest, TheTableHasTheCountsAndItsCellsAreMadeWhenAskedFor) {
+    QAccessibleInterface* table = Table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name).toStdString(), "board");
+    QAccessibleTableInterface* grid = table->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->columnCount(), 4);
+    EXPECT_EQ(table->childCount(), 12);
+
+    QAccessibleInterface* cell = grid->cellAt(2, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), "2,1");
+    EXPECT_EQ(cell->parent(), table);
+    EXPECT_EQ(table->indexOfChild(cell), 9);
+    EXPECT_EQ(table->child(9), cell) << "a cell is made once and kept";
+    ASSERT_NE(cell->tableCellInterface(), nullptr);
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 2);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 1);
+    const QPoint origin = WidgetOf(*Area)->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(cell->rect(), QRect(origin + QPoint(10, 20), QSize(10, 10)));
+    EXPECT_EQ(table->childAt(origin.x() + 15, origin.y() + 25), cell);
+    EXPECT_EQ(grid->cellAt(3, 0), nullptr);
+    EXPECT_EQ(grid->cellAt(0, 4), nullptr);
+    EXPECT_EQ(table->child(12), nullptr);
+
+    // Once the counts change, the cells made before are gone and new ones describe the table.
+    const QAccessible::Id old = QAccessible::uniqueId(cell);
+    Rows = 2000;
+    Cols = 2000;
+    Area->TableChanged();
+    EXPECT_EQ(QAccessible::accessibleInterface(old), nullptr);
+    EXPECT_EQ(table->childCount(), 4000000);
+    QAccessibleInterface* last = grid->cellAt(1999, 1999);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->text(QAccessible::Name).toStdString(), "1999,1999");
+    EXPECT_EQ(table->indexOfChild(last), 3999999);
+}
+
+TEST_F(BoardAreaTest, TheCurrentCellHasTheFocusOnlyWhileTheAreaHasIt) {
+    QAccessibleInterface* table = Table();
+    CurrentRow = 1;
+    CurrentCol = 2;
+    EXPECT_EQ(table->focusChild(), nullptr);
+    EXPECT_FALSE(table->tableInterface()->cellAt(1, 2)->state().focused);
+    Events.clear();
+    Area->SetFocus();
+    QCoreApplication::processEvents();
+    QAccessibleInterface* current = table->tableInterface()->cellAt(1, 2);
+    EXPECT_EQ(table->focusChild(), current);
+    EXPECT_TRUE(current->state().focused);
+    EXPECT_TRUE(current->state().focusable);
+    ASSERT_FALSE(Events.empty());
+    EXPECT_EQ(Events.back().Type, QAccessible::Focus);
+    EXPECT_EQ(Events.back().Name, "1,2");
+
+    Events.clear();
+    CurrentCol = 3;
+    Area->CurrentCellChanged();
+    ASSERT_EQ(Events.size(), 1u);
+    EXPECT_EQ(Events[0].Type, QAccessible::Focus);
+    EXPECT_EQ(Events[0].Name, "1,3");
+    EXPECT_FALSE(current->state().focused);
+
+    Edit->SetFocus();
+    Events.clear();
+    Area->CurrentCellChanged();
+    EXPECT_TRUE(Events.empty()) << "no cell is current while the area has no focus";
+    EXPECT_EQ(table->focusChild(), nullptr);
+}
+
+TEST_F(BoardAreaTest, AChangedCellIsAnnouncedOnceAReaderKnowsIt) {
+    QAccessibleInterface* table = Table();
+    Area->CellChanged(0, 1);
+    EXPECT_TRUE(Events.empty()) << "no reader has asked for that cell";
+    table->tableInterface()->cellAt(0, 1);
+    Area->CellChanged(0, 1);
+    ASSERT_EQ(Events.size(), 1u);
+    EXPECT_EQ(Events[0].Type, QAccessible::NameChanged);
+    EXPECT_EQ(Events[0].Name, "0,1");
+    Events.clear();
+    Area->CellChanged(5, 1);
+    Area->CellChanged(-1, 0);
+    EXPECT_TRUE(Events.empty());
+}
+
+TEST_F(BoardAreaTest, ReturnEnterAndSpacePressAFocusedButton) {
+    auto* button = new TButton(Form.get());
+    button->SetBounds(110, 40, 60, 20);
+    int clicks = 0;
+    button->OnClick = [&](TObject*) { ++clicks; };
+    button->SetFocus();
+    ASSERT_TRUE(button->Focused());
+    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
+    for (const Qt::Key key : keys) {
+        const int before = clicks;
+        QTest::keyClick(WidgetOf(*button), key);
+        EXPECT_EQ(clicks, before + 1) << "Qt key " << key;
+    }
+    QTest::keyClick(WidgetOf(*button), Qt::Key_A);
+    EXPECT_EQ(clicks, 3);
+}
+
+// The checked button of a group is its tab stop, and the arrows move the check with the focus.
+TEST_F(BoardAreaTest, TabEntersARadioGroupAtItsCheckAndTheArrowsMoveIt) {
+    auto* panel = new TPanel(Form.get());
+    panel->SetBounds(110, 40, 80, 100);
+    panel->SetTabOrder(1);
+    auto* first = new TRadioButton(panel);
+    first->SetBounds(4, 4, 60, 17);
+    auto* second = new TRadioButton(panel);
+    second->SetBounds(4, 30, 60, 17);
+    first->SetChecked(true);
+    Form->Show(); // applies the tab order of the controls made since
+    Edit->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(first->Focused());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(second->Checked());
+    EXPECT_FALSE(first->Checked());
+    EXPECT_TRUE(second->Focused());
+    EXPECT_TRUE(second->TabStop());
+    EXPECT_FALSE(first->TabStop());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(Area->Focused());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(second->Focused()) << "Shift+Tab comes back to the checked button";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_TRUE(first->Checked());
+    EXPECT_TRUE(first->Focused());
+}
+
+// A label names the control it labels, reads as its text through the text interface, and is
+// announced when its text changes.
+TEST_F(BoardAreaTest, LabelsNameTheirControlAndAreReadAndAnnounced) {
+    auto* label = new TLabel(Form.get());
+    label->SetBounds(110, 40, 30, 13);
+    label->SetCaption("縦の数");
+    label->SetFocusControl(Edit);
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(WidgetOf(*Edit));
+    EXPECT_EQ(edit->text(QAccessible::Name).toStdString(), "縦の数");
+
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(WidgetOf(*label));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::StaticText);
+    QAccessibleTextInterface* text = read->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 3);
+    EXPECT_EQ(text->text(0, 3).toStdString(), "縦の数");
+    EXPECT_EQ(text->text(1, 99).toStdString(), "の数");
+    const auto related = read->relations(QAccessible::Label);
+    ASSERT_EQ(related.size(), 1);
+    EXPECT_EQ(related[0].first, edit);
+
+    Events.clear();
+    label->SetCaption("*3");
+    EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "*3");
+    EXPECT_EQ(read->text(QAccessible::Name).toStdString(), "*3");
+    ASSERT_EQ(Events.size(), 2u);
+    EXPECT_EQ(Events[0].Type, QAccessible::NameChanged);
+    EXPECT_EQ(Events[1].Type, QAccessible::TextUpdated);
+    EXPECT_EQ(Events[1].Name, "*3");
+    Events.clear();
+    label->SetCaption("*3");
+    EXPECT_TRUE(Events.empty()) << "the same text again is no change";
+    label->SetCaption("");
+    EXPECT_EQ(text->characterCount(), 0);
+    EXPECT_EQ(Events.size(), 2u);
+}
+
+} // namespace
