@@ -1,6 +1,8 @@
 // Layout, drawing and hit-testing of the board square.
 #include "window/BoardView.h"
 
+#include "platform/sysutils.h"
+
 #include <algorithm>
 
 using platform::TCanvas;
@@ -105,4 +107,24 @@ void DrawBoard(TCanvas& canvas, const BoardLayout& layout, const engine::Board& 
             }
         }
     }
+}
+
+void DrawCursor(TCanvas& canvas, const BoardLayout& layout, CellRef cell) {
+    const CellBox box = CellBoxOf(layout, cell);
+    const int size = layout.CellWidth;
+    const int thickness = std::clamp(size / 12, 1, 4);
+    canvas.Brush.Color = CursorColour;
+    if (size <= 2 * thickness) {
+        canvas.FillRect(box.X1, box.Y1, box.X2, box.Y2);
+        return;
+    }
+    canvas.FillRect(box.X1, box.Y1, box.X2, box.Y1 + thickness);
+    canvas.FillRect(box.X1, box.Y2 - thickness, box.X2, box.Y2);
+    canvas.FillRect(box.X1, box.Y1 + thickness, box.X1 + thickness, box.Y2 - thickness);
+    canvas.FillRect(box.X2 - thickness, box.Y1 + thickness, box.X2, box.Y2 - thickness);
+}
+
+std::string CellName(std::int32_t r, std::int32_t c, engine::CellState state) {
+    const char* what = state == engine::Black ? "黒" : state == engine::White ? "白" : "空き";
+    return platform::IntToStr(r + 1) + "行" + platform::IntToStr(c + 1) + "列 " + what;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // The side of the square the board is drawn in, at the top left of the client area.
 inline constexpr int BoardSquareSize = 600;
@@ -60,3 +61,15 @@ void EraseCell(platform::TCanvas& canvas, const BoardLayout& layout, CellRef cel
 
 // The frame and every piece of the board, as a full repaint draws them.
 void DrawBoard(platform::TCanvas& canvas, const BoardLayout& layout, const engine::Board& board);
+
+// The keyboard cursor's colour, a bright blue (RGB 0, 153, 255) that no drawing of the board
+// uses and that stands out on a red, a black and a white cell alike.
+inline constexpr platform::TColor CursorColour = 0xFF9900;
+
+// A frame of CursorColour along the inside of the cell's box, covering the whole of a cell too
+// small for a frame with a hole.
+void DrawCursor(platform::TCanvas& canvas, const BoardLayout& layout, CellRef cell);
+
+// What a screen reader says for the cell: its row and column, counted from 1 as the game's
+// messages count rows, and what stands there.
+std::string CellName(std::int32_t r, std::int32_t c, engine::CellState state);

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/sysutils.h"
 
+#include <algorithm>
 #include <ctime>
 #include <new>
 #include <vector>
@@ -24,6 +25,14 @@ namespace {
 
 } // namespace
 
+// The board area outlives the form's own fields, which its handlers read; it calls none of them
+// once the form is going.
+TForm1::~TForm1() {
+    BoardArea->OnKeyDown = nullptr;
+    BoardArea->OnPaintOverlay = nullptr;
+    BoardArea->Table = {};
+}
+
 void TForm1::FormCreate(TObject*) {
     Board.reset();
     Random = std::make_unique<engine::GameRandom>(static_cast<std::int64_t>(std::time(nullptr)));
@@ -41,6 +50,8 @@ void TForm1::FormPaint(TObject*) {
 // refused SET leaves the board, its counts, its layout and its drawing as they were.
 void TForm1::Button1Click(TObject*) {
     Playing = 0;
+    Cursor = {0, 0};
+    BoardArea->Invalidate();
     const std::string colText = Edit2->Text();
     const std::string rowText = Edit1->Text();
     const std::int32_t colCount = StrToInt(colText);
@@ -71,6 +82,7 @@ void TForm1::Button1Click(TObject*) {
     Layout = ComputeLayout(rowCount, colCount);
     DrawBoardFrame(*Canvas(), Layout, rowCount, colCount);
     Board = engine::Board{rowCount, colCount, std::move(newCells)};
+    BoardArea->TableChanged();
 }
 
 void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int x, int y) {
@@ -81,11 +93,79 @@ void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int x, int y) {
     if (!cell) {
         return;
     }
-    if (Playing == 0) {
-        SetUpClick(*cell);
-    } else {
-        PlayClick(*cell);
+    // A click never gives the board the focus; when it has it already, the cursor follows.
+    if (BoardArea->Focused()) {
+        MoveCursor(*cell);
     }
+    ClickCell(*cell);
+}
+
+void TForm1::ClickCell(CellRef cell) {
+    if (Playing == 0) {
+        SetUpClick(cell);
+    } else {
+        PlayClick(cell);
+    }
+}
+
+bool TForm1::CursorShown() const {
+    return BoardArea->Focused() && Board && Board->RowCount > 0 && Board->ColCount > 0 &&
+           Layout.CellWidth > 0;
+}
+
+// The arrow keys move the cursor one cell and stop at the edges; Home and End go to the ends of
+// its row; Space and Return act at the cursor as a click on its cell does.
+void TForm1::BoardKeyDown(TObject*, TKey& key, TShiftState) {
+    if (!CursorShown()) {
+        return;
+    }
+    CellRef to = Cursor;
+    switch (key) {
+    case vkLeft:
+        to.Col = std::max(to.Col - 1, 0);
+        break;
+    case vkRight:
+        to.Col = std::min(to.Col + 1, Board->ColCount - 1);
+        break;
+    case vkUp:
+        to.Row = std::max(to.Row - 1, 0);
+        break;
+    case vkDown:
+        to.Row = std::min(to.Row + 1, Board->RowCount - 1);
+        break;
+    case vkHome:
+        to.Col = 0;
+        break;
+    case vkEnd:
+        to.Col = Board->ColCount - 1;
+        break;
+    case vkSpace:
+    case vkReturn:
+        key = 0;
+        ClickCell(Cursor);
+        return;
+    default:
+        return;
+    }
+    key = 0;
+    MoveCursor(to);
+}
+
+void TForm1::MoveCursor(CellRef cell) {
+    if (cell == Cursor) {
+        return;
+    }
+    Cursor = cell;
+    BoardArea->Invalidate();
+    BoardArea->CurrentCellChanged();
+}
+
+// Drawn over the form's image while the board has the focus, never into it.
+void TForm1::BoardPaintOverlay(TObject*, TCanvas& canvas) {
+    if (!CursorShown()) {
+        return;
+    }
+    DrawCursor(canvas, Layout, Cursor);
 }
 
 // A set-up click toggles a piece of the chosen colour, replacing one of the other colour.
@@ -150,4 +230,5 @@ void TForm1::PutPiece(CellRef cell, engine::CellState state) {
         DrawPiece(*Canvas(), Layout, cell, state);
     }
     engine::StateAt(*Board, cell.Row, cell.Col) = state;
+    BoardArea->CellChanged(cell.Row, cell.Col);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/board.h"
 #include "engine/computer.h"
+#include "platform/boardarea.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "window/BoardView.h"
@@ -15,6 +16,7 @@
 class TForm1 : public platform::TForm {
 public:
     TForm1();
+    ~TForm1() override;
 
     platform::TPanel* Panel1;
     platform::TEdit* Edit1;
@@ -39,6 +41,9 @@ public:
     platform::TLabel* Label14;
     platform::TLabel* Label15;
     platform::TLabel* Label16;
+    // Over the board square: takes the keyboard focus after ＰＬＡＹ in the tab order, shows the
+    // keyboard cursor, and presents the board to screen readers as a table.
+    platform::TBoardArea* BoardArea;
 
     void Button1Click(platform::TObject* sender);
     void FormCreate(platform::TObject* sender);
@@ -46,6 +51,8 @@ public:
                        platform::TShiftState shift, int x, int y);
     void Button2Click(platform::TObject* sender);
     void FormPaint(platform::TObject* sender);
+    void BoardKeyDown(platform::TObject* sender, platform::TKey& key, platform::TShiftState shift);
+    void BoardPaintOverlay(platform::TObject* sender, platform::TCanvas& canvas);
 
     // The game state, all zero at creation: no board (and so no cell array) before the first
     // SET, set-up mode, and the endgame flag clear. The board holds RowCount, ColCount and Cells
@@ -56,6 +63,12 @@ public:
     std::uint8_t Playing = 0;
     std::uint8_t Endgame = 0;
 
+    // The keyboard cursor's cell: {0, 0} after every SET, kept while the focus is elsewhere, and
+    // always a cell of the board while CursorShown.
+    CellRef Cursor{0, 0};
+    // The board has the keyboard focus and a board with visible cells exists.
+    bool CursorShown() const;
+
     // The computer's random source; FormCreate seeds it from the clock. Tests may replace it to
     // fix the computer's choices.
     std::unique_ptr<engine::RandomSource> Random;
@@ -64,6 +77,9 @@ public:
     static constexpr std::int64_t MaxCells = std::int64_t{1} << 22;
 
 private:
+    // What a press on the cell does, in set-up or in play.
+    void ClickCell(CellRef cell);
+    void MoveCursor(CellRef cell);
     void SetUpClick(CellRef cell);
     void PlayClick(CellRef cell);
     void RunComputerTurn();

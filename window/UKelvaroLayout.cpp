@@ -104,6 +104,46 @@ TForm1::TForm1() {
     Button2->SetCaption("ＰＬＡＹ");
     Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
 
+    // The count boxes carry their labels' names, for screen readers.
+    Label1->SetFocusControl(Edit1);
+    Label2->SetFocusControl(Edit2);
+
+    // The board square, after the panel in the tab order, and so after ＰＬＡＹ.
+    BoardArea = new TBoardArea(this);
+    BoardArea->SetBounds(0, 0, BoardSquareSize, BoardSquareSize);
+    BoardArea->SetTabOrder(1);
+    BoardArea->SetAccessibleName("盤");
+    BoardArea->OnKeyDown = [this](TObject* sender, TKey& key, TShiftState shift) {
+        BoardKeyDown(sender, key, shift);
+    };
+    BoardArea->OnPaintOverlay = [this](TObject* sender, TCanvas& canvas) {
+        BoardPaintOverlay(sender, canvas);
+    };
+    BoardArea->Table.RowCount = [this] { return Board ? Board->RowCount : 0; };
+    BoardArea->Table.ColCount = [this] { return Board ? Board->ColCount : 0; };
+    BoardArea->Table.CellName = [this](int r, int c) {
+        return CellName(r, c, engine::StateAt(*Board, r, c));
+    };
+    BoardArea->Table.CurrentCell = [this](int& r, int& c) {
+        r = Cursor.Row;
+        c = Cursor.Col;
+        return CursorShown();
+    };
+    BoardArea->Table.CellBox = [this](int r, int c, TRect& rect) {
+        const CellBox box = CellBoxOf(Layout, {r, c});
+        rect = {box.X1, box.Y1, box.X2, box.Y2};
+        return Layout.CellWidth > 0;
+    };
+    BoardArea->Table.CellAt = [this](int x, int y, int& r, int& c) {
+        const auto cell = Board ? CellAt(Layout, Board->RowCount, Board->ColCount, x, y)
+                                : std::optional<CellRef>();
+        if (cell) {
+            r = cell->Row;
+            c = cell->Col;
+        }
+        return cell.has_value();
+    };
+
     SetActiveControl(Edit1);
 
     OnCreate = [this](TObject* sender) { FormCreate(sender); };

@@ -418,11 +418,50 @@ void TButton::Click() {
 }
 
 // Qt's auto-exclusive radio buttons already exclude the others with the same parent widget.
-// As on the old framework, the checked button of a group is its tab stop: Tab enters the group at
-// the check, and the arrow keys, which Qt's exclusive buttons already handle, move it.
+namespace {
+
+// As on the old framework, the arrow keys move the check and the focus with it through the
+// group in its tab order, Down and Right to the next button, Up and Left to the one before,
+// wrapping round; Qt's own arrows go by the buttons' places on screen, so Right finds nothing
+// below.
+class RadioWidget final : public QRadioButton {
+public:
+    TRadioButton* Owner = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+        const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+        if ((!forward && !back) || Owner == nullptr || Owner->Parent() == nullptr) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        std::vector<QRadioButton*> group;
+        for (TWinControl* sibling : WinControlAccess::TabList(*Owner->Parent())) {
+            auto* radio = dynamic_cast<QRadioButton*>(sibling->Internals().Widget);
+            if (radio != nullptr && (radio == this || (radio->isEnabled() && radio->isVisible()))) {
+                group.push_back(radio);
+            }
+        }
+        const auto self = std::find(group.begin(), group.end(), this) - group.begin();
+        const auto size = static_cast<std::ptrdiff_t>(group.size());
+        QRadioButton* next =
+            group[static_cast<std::size_t>((self + (forward ? 1 : size - 1)) % size)];
+        if (next != this) {
+            next->setChecked(true);
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+    }
+};
+
+} // namespace
+
+// The checked button of a group is its tab stop, so Tab enters the group at the check.
 TRadioButton::TRadioButton(TWinControl* parent)
-    : TWinControl(parent, std::make_unique<Impl>(new QRadioButton)) {
-    auto* button = WidgetIn<QRadioButton>(*this);
+    : TWinControl(parent, std::make_unique<Impl>(new RadioWidget)) {
+    auto* button = static_cast<RadioWidget*>(Internals().Widget);
+    button->Owner = this;
     SetTabStopPolicy(button, false);
     QObject::connect(button, &QRadioButton::toggled,
                      [button](bool checked) { SetTabStopPolicy(button, checked); });

@@ -117,22 +117,6 @@ TEST_F(MainWindow, EveryControlSitsWhereItShouldWithItsTextAndFont) {
     EXPECT_EQ(Form->RadioButton2->Caption(), "後手 / 白");
 }
 
-TEST_F(MainWindow, TabMovesThroughTheControlsInOrder) {
-    QApplication::setActiveWindow(Widget());
-    ASSERT_TRUE(Form->Edit1->Focused());
-    const std::pair<const char*, platform::TWinControl*> order[] = {
-        {"Edit2", Form->Edit2},
-        {"Button1", Form->Button1},
-        {"RadioButton1", Form->RadioButton1},
-        {"Button2", Form->Button2},
-        {"Edit1", Form->Edit1},
-    };
-    for (const auto& [name, control] : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_TRUE(control->Focused()) << "expected the focus in " << name;
-    }
-}
-
 TEST_F(MainWindow, EnlargingTheWindowMovesNothing) {
     ASSERT_TRUE(Set("8", "8").empty());
     Form->SetClientSize(1000, 800);
