@@ -8,7 +8,7 @@
 E2E_TIMEOUT=${E2E_TIMEOUT:-30} # seconds that any single wait may take
 
 # Colours, as the screenshots give them.
-readonly FORM=F0F0F0 RED=FF0000 BLACK=000000 WHITE=FFFFFF
+readonly FORM=F0F0F0 RED=FF0000 BLACK=000000 WHITE=FFFFFF CURSOR=0099FF
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-e2e.XXXXXX")
 STARTED=() # every process this scenario started, oldest first
@@ -126,6 +126,50 @@ start_x() {
     log "Xvfb on $DISPLAY ($screen)"
 }
 
+# --- The accessibility bus ----------------------------------------------------------------------
+
+# start_a11y: the accessibility bus on the private session bus this scenario runs in
+# (dbus-run-session), as a desktop starts it at log-in, so that the program speaks AT-SPI once
+# told to. The launcher ends its bus, and the bus the registry, when the launcher goes.
+start_a11y() {
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run the scenario in dbus-run-session"
+    # Its socket goes in a runtime folder of the scenario's own, not the user's.
+    mkdir -m 700 "$WORK/a11y-runtime"
+    XDG_RUNTIME_DIR="$WORK/a11y-runtime" /usr/libexec/at-spi-bus-launcher --launch-immediately \
+        >"$WORK/a11y.log" 2>&1 &
+    remember $!
+    retry "$E2E_TIMEOUT" a11y_bus_up >/dev/null ||
+        fail "the accessibility bus did not start: $(cat "$WORK/a11y.log")"
+    log "accessibility bus at $(a11y_bus_up)"
+}
+
+# Asking for the bus's address before the launcher owns its name would have D-Bus start a second
+# launcher, so the name is looked for first.
+a11y_bus_up() {
+    dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true &&
+        dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress 2>/dev/null | sed -n 's/^ *//p' | grep .
+}
+
+# atspi QUERY [ARGS]: what a screen reader reads of the game (see atspi.py).
+atspi() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$GAME_PID" "$@"; }
+
+# expect_atspi EXPECTED QUERY [ARGS]: waits until the query reads EXPECTED.
+atspi_reads() {
+    local expected=$1
+    shift
+    ATSPI_GOT=$(atspi "$@" 2>&1)
+    [ "$ATSPI_GOT" = "$expected" ]
+}
+expect_atspi() {
+    local expected=$1
+    shift
+    retry "$E2E_TIMEOUT" atspi_reads "$expected" "$@" ||
+        fail "AT-SPI $*: read '$ATSPI_GOT', not '$expected'"
+    log "AT-SPI $*: $expected"
+}
+
 # --- The game -----------------------------------------------------------------------------------
 
 find_main() {
@@ -237,6 +281,10 @@ set_counts() {
     type_into 2 "$2"
     press_set
 }
+
+# keys KEY...: real key presses (through the X test extension) to the window that has the input
+# focus; xdotool's events sent to a named window are synthetic, and Qt ignores those.
+keys() { xdotool key --delay 40 "$@"; }
 
 # --- Screenshots and pixels ---------------------------------------------------------------------
 

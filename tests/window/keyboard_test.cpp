@@ -371,7 +371,18 @@ TEST_F(Keyboard, MovingTheCursorLeavesTheStatusLabelAlone) {
     EXPECT_EQ(Form->Label16->Caption(), status);
 }
 
-// While a box is open, keys go to it alone: an arrow moves no cursor, and Return closes it.
+// The game's open box, if any.
+QMessageBox* OpenBox() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+// While a box is open, keys go to it alone: keys that the window system delivers to the main
+// window move no cursor and place nothing, and Return on the box closes it.
 TEST_F(Keyboard, WhileABoxIsOpenKeysReachOnlyTheBoxAndReturnClosesIt) {
     SetUpPosition({"B.W"});
     Form->Button2->Click();
@@ -379,19 +390,21 @@ TEST_F(Keyboard, WhileABoxIsOpenKeysReachOnlyTheBoxAndReturnClosesIt) {
     CursorTo({0, 1});
     bool sawBox = false, closed = false;
     CellRef cursorDuringBox{-1, -1};
+    Position pictureDuringBox;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || sawBox) {
+        QMessageBox* box = OpenBox();
+        if (box == nullptr || sawBox || box->windowHandle() == nullptr) {
             return;
         }
         sawBox = true;
         EXPECT_EQ(box->text().toStdString(), "Congratulation!! You Win!!");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::NoModifier);
+        QTest::keyClick(Widget()->windowHandle(), Qt::Key_Left);
+        QTest::keyClick(Widget()->windowHandle(), Qt::Key_Space);
         cursorDuringBox = Form->Cursor;
-        QTest::keyClick(box, Qt::Key_Return);
+        pictureDuringBox = Picture();
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
         closed = !box->isVisible();
         if (!closed) {
             box->done(0);
@@ -400,8 +413,9 @@ TEST_F(Keyboard, WhileABoxIsOpenKeysReachOnlyTheBoxAndReturnClosesIt) {
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        while (QWidget* modal = QApplication::activeModalWidget()) {
-            modal->close();
+        ADD_FAILURE() << "the box stayed open";
+        while (QMessageBox* box = OpenBox()) {
+            box->done(0);
         }
     });
     poll.start();
@@ -412,6 +426,7 @@ TEST_F(Keyboard, WhileABoxIsOpenKeysReachOnlyTheBoxAndReturnClosesIt) {
     ASSERT_TRUE(sawBox);
     EXPECT_TRUE(closed) << "Return did not close the box";
     EXPECT_EQ(cursorDuringBox, (CellRef{0, 1})) << "an arrow reached the board under the box";
+    EXPECT_EQ(pictureDuringBox, (Position{".BW"})) << "Space reached the board under the box";
     EXPECT_EQ(Picture(), (Position{".BW"}));
 }
 

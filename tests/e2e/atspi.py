@@ -1,0 +1,100 @@
+#!/usr/bin/python3
+"""Reads the game's accessibility tree over AT-SPI, as a screen reader does, for the e2e scenarios.
+
+Usage: atspi.py PID QUERY [ARGS]; prints one line. Queries:
+  edits          the names of the edit boxes, in the tree's order, joined by "|"
+  table          the board table's row and column counts
+  cell R C       the name of the board's cell in row R, column C (counted from 0)
+  focused        the name of the board's cell that has the focus, or "none"
+  status         the status label's text, through its text interface, in brackets
+The tree is walked without entering the table, whose cells are asked for one by one, so that a
+board of millions of cells costs no more than a small one. Until the program's tree is there
+the query is tried again, for up to ten seconds.
+"""
+import sys
+import time
+
+import pyatspi
+
+TEXT_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+
+
+def application(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def walk(node):
+    """Every object under node, depth first, the table's cells left out."""
+    yield node
+    if node.getRole() == pyatspi.ROLE_TABLE:
+        return
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def objects(pid):
+    app = application(pid)
+    if app is None:
+        raise LookupError("the program is not on the accessibility bus")
+    return list(walk(app))
+
+
+def board(everything):
+    for node in everything:
+        if node.getRole() == pyatspi.ROLE_TABLE and node.name == "盤":
+            return node
+    raise LookupError("no table named 盤")
+
+
+def status(everything):
+    # The panel lists its labels as the window builds them: the instructions, 縦の数, 横の数,
+    # and then the status label.
+    labels = [n for n in everything if n.getRole() == pyatspi.ROLE_LABEL]
+    names = [n.name for n in labels]
+    if "横の数" not in names:
+        raise LookupError("no label 横の数")
+    label = labels[names.index("横の数") + 1]
+    text = label.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def answer(pid, query, args):
+    everything = objects(pid)
+    if query == "edits":
+        return "|".join(n.name for n in everything if n.getRole() in TEXT_ROLES)
+    if query == "table":
+        table = board(everything).queryTable()
+        return f"{table.nRows} {table.nColumns}"
+    if query == "cell":
+        return board(everything).queryTable().getAccessibleAt(int(args[0]), int(args[1])).name
+    if query == "focused":
+        table = board(everything).queryTable()
+        for r in range(table.nRows):
+            for c in range(table.nColumns):
+                cell = table.getAccessibleAt(r, c)
+                if cell.getState().contains(pyatspi.STATE_FOCUSED):
+                    return cell.name
+        return "none"
+    if query == "status":
+        return f"[{status(everything)}]"
+    raise SystemExit(f"unknown query {query}")
+
+
+def main():
+    pid, query, args = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
+    deadline = time.monotonic() + 10
+    while True:
+        try:
+            print(answer(pid, query, args))
+            return
+        except (LookupError, IndexError, RuntimeError) as error:
+            if time.monotonic() > deadline:
+                raise SystemExit(f"atspi.py {query}: {error}")
+            time.sleep(0.2)
+
+
+main()
