@@ -1,8 +1,8 @@
 // Comparing the board square with a fresh repaint drawn into an image of our own.
-#include "square_check.h"
+#include "tests/storm/square_check.h"
 
 #include "platform/qt/widget_access.h"
-#include "storm_model.h"
+#include "tests/storm/storm_model.h"
 
 #include <QColor>
 

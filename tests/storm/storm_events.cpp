@@ -1,7 +1,7 @@
 // Drawing the storm's events and writing them out.
-#include "storm_events.h"
+#include "tests/storm/storm_events.h"
 
-#include "storm_model.h"
+#include "tests/storm/storm_model.h"
 
 #include <algorithm>
 #include <array>

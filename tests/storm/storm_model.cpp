@@ -1,5 +1,5 @@
 // The game's rules restated on their own, for the storm's expectations.
-#include "storm_model.h"
+#include "tests/storm/storm_model.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,0 +1,671 @@
+// Checking each event of the storm against the game's rules.
+#include "tests/storm/storm_checks.h"
+
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/sysutils.h"
+#include "tests/storm/storm_model.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace storm {
+
+namespace {
+
+const std::string YouWin = "Congratulation!! You Win!!";
+const std::string ComputerWins = "Computer Win!!";
+
+} // namespace
+
+const char* FocusName(Focus focus) {
+    switch (focus) {
+    case Focus::Nothing:
+        return "nothing";
+    case Focus::Rows:
+        return "the rows box";
+    case Focus::Cols:
+        return "the columns box";
+    case Focus::SetButton:
+        return "SET";
+    case Focus::PlayButton:
+        return "PLAY";
+    case Focus::Black:
+        return "RadioButton1";
+    case Focus::White:
+        return "RadioButton2";
+    case Focus::Other:
+        break;
+    }
+    return "another widget";
+}
+
+bool SameBoard(const std::optional<engine::Board>& a, const std::optional<engine::Board>& b) {
+    if (a.has_value() != b.has_value()) {
+        return false;
+    }
+    return !a || (a->RowCount == b->RowCount && a->ColCount == b->ColCount && a->Cells == b->Cells);
+}
+
+std::string Counts(const std::optional<engine::Board>& board) {
+    if (!board) {
+        return "no board";
+    }
+    return std::to_string(board->RowCount) + " x " + std::to_string(board->ColCount);
+}
+
+SetOutcome ExpectedSet(const std::string& rowsText, const std::string& colsText) {
+    SetOutcome outcome;
+    // The columns are read first, so a bad column text is the one reported.
+    for (const std::string* text : {&colsText, &rowsText}) {
+        try {
+            (text == &colsText ? outcome.Cols : outcome.Rows) = platform::StrToInt(*text);
+        } catch (const platform::EConvertError&) {
+            outcome.What = SetOutcome::NotANumber;
+            outcome.RefusedText = *text;
+            return outcome;
+        }
+    }
+    if (outcome.Cols < 0 || outcome.Rows < 0) {
+        outcome.What = SetOutcome::Negative;
+        outcome.RefusedText = outcome.Cols < 0 ? colsText : rowsText;
+    } else if (std::int64_t{outcome.Rows} * outcome.Cols > TForm1::MaxCells) {
+        outcome.What = SetOutcome::TooLarge;
+    }
+    return outcome;
+}
+
+void StormChecks::CheckEvent(const Observation& seen, Problems& problems) {
+    const StormEvent& event = seen.Event;
+    const Performed& done = seen.Done;
+    const Snapshot& before = seen.Before;
+    const Snapshot& after = seen.After;
+    const std::vector<SeenBox>& boxes = seen.Boxes;
+    const bool painted = seen.Painted;
+    const long presses = seen.Presses;
+    if (!done.Ran) {
+        if (presses != 0 || !boxes.empty() || !SameBoard(before.Board, after.Board)) {
+            problems.push_back("an event that did nothing changed something");
+        }
+        return;
+    }
+    const auto unchanged = [&](const char* by) {
+        if (!SameBoard(before.Board, after.Board)) {
+            problems.push_back(std::string(by) + " changed the board (" + Counts(before.Board) +
+                               " before, " + Counts(after.Board) + " after)");
+        }
+        if (after.Playing != before.Playing || after.Endgame != before.Endgame) {
+            problems.push_back(std::string(by) + " changed the game's flags");
+        }
+        if (!painted && after.Status != before.Status) {
+            problems.push_back(std::string(by) + " changed the status label from \"" +
+                               before.Status + "\" to \"" + after.Status + "\"");
+        }
+    };
+    const auto noBoxes = [&](const char* by) {
+        for (const SeenBox& box : boxes) {
+            problems.push_back(std::string(by) + " showed the box \"" + box.Text + "\"");
+        }
+    };
+    for (const SeenBox& box : boxes) {
+        if (box.Title != platform::Application->Title()) {
+            problems.push_back("a box is captioned \"" + box.Title + "\", not \"" +
+                               platform::Application->Title() + "\"");
+        }
+    }
+
+    switch (event.Kind) {
+    case EventKind::Click:
+    case EventKind::DoubleClick:
+    case EventKind::CellClick:
+        if (done.Where == Target::Panel) {
+            // The panel's controls take these; only the invariants below speak for them.
+            if (presses != 0) {
+                problems.push_back("a click on the panel reached the form's mouse handler");
+            }
+            return;
+        }
+        if (presses != done.Presses) {
+            problems.push_back("the form's mouse handler ran " + std::to_string(presses) +
+                               " times for " + std::to_string(done.Presses) + " presses");
+        }
+        CheckClick(seen, done, problems);
+        return;
+    case EventKind::Set:
+        CheckSet(seen, event, problems);
+        return;
+    case EventKind::Play:
+        CheckPlay(seen, problems);
+        return;
+    case EventKind::Radio: {
+        const bool second = after.WhiteChosen;
+        if (after.BlackChosen == after.WhiteChosen || second != event.Second) {
+            problems.push_back(std::string("after choosing ") +
+                               (event.Second ? "RadioButton2" : "RadioButton1") +
+                               " the buttons read " + (after.BlackChosen ? "checked" : "clear") +
+                               " and " + (after.WhiteChosen ? "checked" : "clear"));
+        }
+        unchanged("a radio button");
+        noBoxes("a radio button");
+        return;
+    }
+    case EventKind::Resize:
+        unchanged("a resize");
+        noBoxes("a resize");
+        return;
+    case EventKind::Key:
+        if (presses != 0) {
+            problems.push_back("a key reached the form's mouse handler");
+        }
+        CheckKey(seen, problems);
+        return;
+    case EventKind::Uncover:
+        if (!event.Second && (!painted || after.Status != "")) {
+            problems.push_back("Repaint did not run the paint handler and clear the status label");
+        }
+        if (!SameBoard(before.Board, after.Board) || after.Playing != before.Playing ||
+            after.Endgame != before.Endgame) {
+            problems.push_back("a repaint changed the game's state");
+        }
+        noBoxes("a repaint");
+        return;
+    }
+}
+
+// A key may do nothing to the game, or what the focused control does when it is pressed: SET,
+// PLAY, a radio button, or a click on a cell of a board that takes keys. Whichever the window did
+// must have been done in full; which one it was is read off the outcome.
+void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
+    const StormEvent& event = seen.Event;
+    const Snapshot& before = seen.Before;
+    const Snapshot& after = seen.After;
+    const std::vector<SeenBox>& boxes = seen.Boxes;
+    const bool painted = seen.Painted;
+    ++Counted.KeysByFocus[static_cast<std::size_t>(before.FocusOn)];
+    Problems nothing;
+    if (!SameBoard(before.Board, after.Board) || after.Playing != before.Playing ||
+        after.Endgame != before.Endgame) {
+        nothing.push_back("changed the game's state");
+    }
+    if (!painted && after.Status != before.Status) {
+        nothing.push_back("changed the status label");
+    }
+    for (const SeenBox& box : boxes) {
+        nothing.push_back("showed the box \"" + box.Text + "\"");
+    }
+    const bool radioOnly = before.FocusOn == Focus::Black || before.FocusOn == Focus::White;
+    if (!radioOnly &&
+        (after.BlackChosen != before.BlackChosen || after.WhiteChosen != before.WhiteChosen)) {
+        nothing.push_back("changed the radio buttons");
+    }
+    if (radioOnly && after.BlackChosen == after.WhiteChosen) {
+        nothing.push_back("left the radio buttons reading both the same");
+    }
+    if (nothing.empty()) {
+        return;
+    }
+    // It did something: try what the focused control does, keeping the tally only for the one
+    // that matches.
+    const Tally counted = Counted;
+    std::vector<Problems> tried;
+    const auto attempt = [&](const auto& check) {
+        Problems found;
+        check(found);
+        if (found.empty()) {
+            ++Counted.KeysActed;
+            return true;
+        }
+        Counted = counted;
+        tried.push_back(std::move(found));
+        return false;
+    };
+    switch (before.FocusOn) {
+    case Focus::SetButton: {
+        StormEvent set;
+        set.Kind = EventKind::Set;
+        set.RowsText = after.RowsText;
+        set.ColsText = after.ColsText;
+        if (attempt([&](Problems& found) { CheckSet(seen, set, found); })) {
+            return;
+        }
+        break;
+    }
+    case Focus::PlayButton:
+        if (attempt([&](Problems& found) { CheckPlay(seen, found); })) {
+            return;
+        }
+        break;
+    case Focus::Other:
+        // A click on one of the cells that changed.
+        if (seen.SameCounts && before.Board) {
+            const auto columns = static_cast<std::size_t>(before.Board->ColCount);
+            const Geometry g = GeometryOf(before.Board->RowCount, before.Board->ColCount);
+            for (const std::size_t i : seen.Changed) {
+                Performed click;
+                click.Where = Target::Form;
+                click.Presses = 1;
+                click.At = QPoint(
+                    static_cast<int>(g.Left + static_cast<std::int64_t>(i % columns) * g.Cell +
+                                     g.Cell / 2),
+                    static_cast<int>(g.Top + static_cast<std::int64_t>(i / columns) * g.Cell +
+                                     g.Cell / 2));
+                if (attempt([&](Problems& found) { CheckClick(seen, click, found); })) {
+                    return;
+                }
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    const Problems& shown = tried.empty() ? nothing : tried.front();
+    for (const std::string& problem : shown) {
+        problems.push_back("the key " + Describe(event).substr(4) + " with the focus on " +
+                           FocusName(before.FocusOn) + ": " + problem);
+    }
+}
+
+void StormChecks::CheckClick(const Observation& seen, const Performed& done, Problems& problems) {
+    const Snapshot& before = seen.Before;
+    const Snapshot& after = seen.After;
+    const std::vector<SeenBox>& boxes = seen.Boxes;
+    const bool painted = seen.Painted;
+    const auto expectQuiet = [&](const char* what) {
+        if (!SameBoard(before.Board, after.Board) || after.Playing != before.Playing ||
+            after.Endgame != before.Endgame) {
+            problems.push_back(std::string(what) + " changed the game's state");
+        }
+        if (!painted && after.Status != before.Status) {
+            problems.push_back(std::string(what) + " changed the status label");
+        }
+        for (const SeenBox& box : boxes) {
+            problems.push_back(std::string(what) + " showed the box \"" + box.Text + "\"");
+        }
+    };
+    if (!before.Board) {
+        expectQuiet("a click before the first SET");
+        return;
+    }
+    const engine::Board& board = *before.Board;
+    const auto cell = CellUnder(GeometryOf(board.RowCount, board.ColCount), board.RowCount,
+                                board.ColCount, done.At.x(), done.At.y());
+    if (!cell) {
+        expectQuiet("a click outside every cell");
+        return;
+    }
+    const std::size_t index =
+        static_cast<std::size_t>(cell->Row) * static_cast<std::size_t>(board.ColCount) +
+        static_cast<std::size_t>(cell->Col);
+    if (before.Playing == 0) {
+        // Each press toggles the chosen colour in the cell, replacing the other colour.
+        engine::Board expected = board;
+        const engine::CellState colour = before.BlackChosen ? engine::Black : engine::White;
+        for (int press = 0; press < done.Presses; ++press) {
+            expected.Cells[index] = expected.Cells[index] == colour ? engine::Empty : colour;
+        }
+        if (!SameBoard(expected, after.Board)) {
+            problems.push_back("a set-up click on cell (" + std::to_string(cell->Row) + ", " +
+                               std::to_string(cell->Col) + ") did not toggle it as it should");
+        }
+        if (after.Playing != 0 || after.Endgame != before.Endgame) {
+            problems.push_back("a set-up click changed the game's flags");
+        }
+        for (const SeenBox& box : boxes) {
+            problems.push_back("a set-up click showed the box \"" + box.Text + "\"");
+        }
+        return;
+    }
+    // In a game only black's legal moves count; the second press of a double click then lands
+    // on black's own new cell, which is no move.
+    if (!BlackMayMoveTo(board, cell->Row, cell->Col)) {
+        expectQuiet("an illegal move");
+        return;
+    }
+    ++Counted.HumanMoves;
+    engine::Board faced = board;
+    const RowPieces row = CountRow(board, cell->Row);
+    faced.Cells[index] = engine::Black;
+    faced.Cells[static_cast<std::size_t>(cell->Row) * static_cast<std::size_t>(board.ColCount) +
+                static_cast<std::size_t>(row.B)] = engine::Empty;
+    if (after.Playing != 1) {
+        problems.push_back("a move left play mode");
+    }
+    CheckTurn(seen, faced, before.Endgame, problems);
+}
+
+void StormChecks::CheckSet(const Observation& seen, const StormEvent& event, Problems& problems) {
+    const Snapshot& before = seen.Before;
+    const Snapshot& after = seen.After;
+    const std::vector<SeenBox>& boxes = seen.Boxes;
+    const bool painted = seen.Painted;
+    const std::string rowsText = after.RowsText;
+    const std::string colsText = after.ColsText;
+    if (rowsText != event.RowsText || colsText != event.ColsText) {
+        problems.push_back("the boxes hold \"" + rowsText + "\" and \"" + colsText + "\" after " +
+                           (event.Typed ? "typing" : "putting") + " \"" + event.RowsText +
+                           "\" and \"" + event.ColsText + "\"");
+    }
+    if (after.Playing != 0) {
+        problems.push_back("SET did not return to set-up mode");
+    }
+    if (after.Endgame != before.Endgame) {
+        problems.push_back("SET changed the endgame flag");
+    }
+    const SetOutcome outcome = ExpectedSet(rowsText, colsText);
+    if (outcome.What == SetOutcome::Accepted) {
+        for (const SeenBox& box : boxes) {
+            problems.push_back("an accepted SET showed the box \"" + box.Text + "\"");
+        }
+        const bool rightBoard =
+            after.Board && after.Board->RowCount == outcome.Rows &&
+            after.Board->ColCount == outcome.Cols &&
+            after.Board->Cells.size() ==
+                static_cast<std::size_t>(std::int64_t{outcome.Rows} * outcome.Cols) &&
+            AllEmpty(*after.Board);
+        if (!rightBoard) {
+            problems.push_back("SET of " + std::to_string(outcome.Rows) + " x " +
+                               std::to_string(outcome.Cols) + " made " + Counts(after.Board) +
+                               " or left pieces on it");
+        }
+        if (after.Status != "") {
+            problems.push_back("SET left the status label at \"" + after.Status + "\"");
+        }
+        return;
+    }
+    // A refusal: one error box, and the board, its layout and the label as they were.
+    if (boxes.size() != 1 || boxes[0].Icon != QMessageBox::Critical) {
+        problems.push_back("a refused SET showed " + std::to_string(boxes.size()) +
+                           " boxes instead of one error box");
+    } else if (outcome.What == SetOutcome::NotANumber) {
+        const std::string expected =
+            platform::ErrorBoxText("'" + outcome.RefusedText + "' は整数ではありません");
+        if (boxes[0].Text != expected) {
+            problems.push_back("the conversion error reads \"" + boxes[0].Text + "\", not \"" +
+                               expected + "\"");
+        }
+    } else if (outcome.What == SetOutcome::Negative &&
+               boxes[0].Text.rfind("'" + outcome.RefusedText + "'", 0) != 0) {
+        problems.push_back("the refusal of a negative count reads \"" + boxes[0].Text +
+                           "\" and does not name \"" + outcome.RefusedText + "\"");
+    }
+    if (!SameBoard(before.Board, after.Board)) {
+        problems.push_back("a refused SET changed the board from " + Counts(before.Board) + " to " +
+                           Counts(after.Board));
+    }
+    if (after.Layout.CellWidth != before.Layout.CellWidth ||
+        after.Layout.GridLeft != before.Layout.GridLeft ||
+        after.Layout.GridTop != before.Layout.GridTop) {
+        problems.push_back("a refused SET changed the layout");
+    }
+    if (!painted && after.Status != before.Status) {
+        problems.push_back("a refused SET changed the status label");
+    }
+}
+
+void StormChecks::CheckPlay(const Observation& seen, Problems& problems) {
+    const Snapshot& before = seen.Before;
+    const Snapshot& after = seen.After;
+    const std::vector<SeenBox>& boxes = seen.Boxes;
+    const bool painted = seen.Painted;
+    if (!before.Board) {
+        if (after.Board || after.Playing != before.Playing || !boxes.empty()) {
+            problems.push_back("PLAY before the first SET did something");
+        }
+        return;
+    }
+    if (after.Endgame != 0 && (before.BlackChosen || PositionError(*before.Board))) {
+        problems.push_back("PLAY did not clear the endgame flag");
+    }
+    if (const auto error = PositionError(*before.Board)) {
+        if (boxes.size() != 1 || boxes[0].Text != *error || boxes[0].Icon != QMessageBox::NoIcon) {
+            problems.push_back("PLAY on an invalid position should show only \"" + *error +
+                               "\"; it showed " + std::to_string(boxes.size()) + " boxes" +
+                               (boxes.empty() ? "" : ", the first \"" + boxes[0].Text + "\""));
+        }
+        if (!SameBoard(before.Board, after.Board) || after.Playing != before.Playing) {
+            problems.push_back("a refused PLAY changed the board or the mode");
+        }
+        if (!painted && after.Status != before.Status) {
+            problems.push_back("a refused PLAY changed the status label");
+        }
+        return;
+    }
+    ++Counted.GamesStarted;
+    if (after.Playing != 1) {
+        problems.push_back("PLAY accepted a valid position but did not enter play mode");
+    }
+    if (before.BlackChosen) {
+        if (!SameBoard(before.Board, after.Board) || !boxes.empty()) {
+            problems.push_back("PLAY with black to move changed the board or showed a box");
+        }
+        if (!painted && after.Status != before.Status) {
+            problems.push_back("PLAY with black to move changed the status label");
+        }
+        return;
+    }
+    CheckTurn(seen, *before.Board, 0, problems);
+}
+
+// The computer's turn from the position it faced to the one it left: one legal white move, a
+// winning one whenever one exists, or the human's win when white cannot move; then the
+// computer's win when black cannot move, else the endgame flag and the nim value in the label.
+void StormChecks::CheckTurn(const Observation& seen, const engine::Board& faced,
+                            std::uint8_t endgameBefore, Problems& problems) {
+    const Snapshot& after = seen.After;
+    const std::vector<SeenBox>& boxes = seen.Boxes;
+    const bool painted = seen.Painted;
+    std::size_t next = 0;
+    const auto expectBox = [&](const std::string& text) {
+        if (next >= boxes.size() || boxes[next].Text != text ||
+            boxes[next].Icon != QMessageBox::NoIcon) {
+            problems.push_back("expected the message \"" + text + "\", saw " +
+                               (next < boxes.size() ? "\"" + boxes[next].Text + "\"" : "none"));
+        }
+        ++next;
+    };
+    if (!after.Board || after.Board->RowCount != faced.RowCount ||
+        after.Board->ColCount != faced.ColCount) {
+        problems.push_back("the computer's turn replaced the board");
+        return;
+    }
+    const engine::Board& left = *after.Board;
+    if (!WhiteHasMove(faced)) {
+        expectBox(YouWin);
+        if (left.Cells != faced.Cells) {
+            problems.push_back("white had no move, yet the computer changed the board");
+        }
+    } else {
+        ++Counted.ComputerMoves;
+        const std::vector<std::size_t> changed = ChangedCells(faced, left);
+        const auto columns = static_cast<std::size_t>(faced.ColCount);
+        bool oneMove = changed.size() == 2 && changed[0] / columns == changed[1] / columns;
+        if (oneMove) {
+            const auto r = static_cast<std::int32_t>(changed[0] / columns);
+            const RowPieces row = CountRow(faced, r);
+            std::size_t from = changed[0], to = changed[1];
+            if (faced.Cells[from] != engine::White) {
+                std::swap(from, to);
+            }
+            const auto fromCol = static_cast<std::int32_t>(from % columns);
+            const auto toCol = static_cast<std::int32_t>(to % columns);
+            oneMove = faced.Cells[from] == engine::White && left.Cells[from] == engine::Empty &&
+                      faced.Cells[to] == engine::Empty && left.Cells[to] == engine::White &&
+                      fromCol == row.W && (toCol > row.B) == (row.W > row.B);
+        }
+        if (!oneMove) {
+            problems.push_back("the computer's answer changed " + std::to_string(changed.size()) +
+                               " cells and is no legal white move");
+        }
+        const std::int32_t facedValue = NimValue(faced);
+        if (oneMove && facedValue != 0 && NimValue(left) != 0) {
+            problems.push_back("facing nim value " + std::to_string(facedValue) +
+                               " the computer left " + std::to_string(NimValue(left)) +
+                               " instead of a winning 0");
+        }
+    }
+    if (!BlackHasMove(left)) {
+        expectBox(ComputerWins);
+        if (after.Endgame != endgameBefore) {
+            problems.push_back("the computer's win changed the endgame flag");
+        }
+    } else {
+        const std::uint8_t endgame = AllSideBySide(left) ? 1 : endgameBefore;
+        if (after.Endgame != endgame) {
+            problems.push_back("the endgame flag is " + std::to_string(after.Endgame) +
+                               " after the computer's turn, not " + std::to_string(endgame));
+        }
+        if (!painted && after.Status != StatusOf(NimValue(left))) {
+            problems.push_back("the status label reads \"" + after.Status + "\", not \"" +
+                               StatusOf(NimValue(left)) + "\"");
+        }
+    }
+    for (; next < boxes.size(); ++next) {
+        problems.push_back("the computer's turn showed the extra box \"" + boxes[next].Text + "\"");
+    }
+}
+
+// Each check looks at what the event changed: the cells were valid and the rows of a game whole
+// before it, so only the changed cells and their rows are read again, and every cell of a board
+// that is new.
+bool StormChecks::CheckInvariants(const Observation& seen, Problems& problems) {
+    const Snapshot& before = seen.Before;
+    const Snapshot& after = seen.After;
+    const bool answered = seen.Answered;
+    if (after.Board) {
+        const engine::Board& board = *after.Board;
+        if (board.RowCount < 0 || board.ColCount < 0 ||
+            board.Cells.size() !=
+                static_cast<std::uint64_t>(std::int64_t{board.RowCount} * board.ColCount)) {
+            problems.push_back("the counts " + Counts(after.Board) + " and the " +
+                               std::to_string(board.Cells.size()) + " cells disagree");
+            return false; // nothing below can read such a board safely
+        }
+        const auto badCode = [&](engine::CellState state) {
+            if (state != engine::Empty && state != engine::Black && state != engine::White) {
+                problems.push_back("a cell holds the code " + std::to_string(state));
+                return true;
+            }
+            return false;
+        };
+        if (seen.SameCounts) {
+            for (const std::size_t i : seen.Changed) {
+                if (badCode(board.Cells[i])) {
+                    return false;
+                }
+            }
+        } else if (!AllEmpty(board)) {
+            for (const engine::CellState state : board.Cells) {
+                if (badCode(state)) {
+                    return false;
+                }
+            }
+        }
+        const Geometry g = GeometryOf(board.RowCount, board.ColCount);
+        if (after.Layout.CellWidth != g.Cell || after.Layout.CellHeight != g.Cell ||
+            after.Layout.GridTop != g.Top || after.Layout.GridLeft != g.Left) {
+            problems.push_back("the layout does not belong to the board's counts " +
+                               Counts(after.Board));
+        }
+    }
+    if (after.Playing > 1 || after.Endgame > 1) {
+        problems.push_back("a flag holds neither 0 nor 1");
+    }
+    if (after.Playing == 1) {
+        if (!after.Board) {
+            problems.push_back("play mode without a board");
+        } else {
+            std::vector<std::int32_t> rows;
+            if (seen.SameCounts && before.Playing == 1) {
+                const auto columns = static_cast<std::size_t>(after.Board->ColCount);
+                for (const std::size_t i : seen.Changed) {
+                    const auto r = static_cast<std::int32_t>(i / columns);
+                    if (rows.empty() || rows.back() != r) {
+                        rows.push_back(r);
+                    }
+                }
+            } else {
+                for (std::int32_t r = 0; r < after.Board->RowCount; ++r) {
+                    rows.push_back(r);
+                }
+            }
+            for (const std::int32_t r : rows) {
+                const RowPieces row = CountRow(*after.Board, r);
+                if (row.Blacks != 1 || row.Whites != 1) {
+                    problems.push_back("in play mode row " + std::to_string(r) + " holds " +
+                                       std::to_string(row.Blacks) + " black and " +
+                                       std::to_string(row.Whites) + " white pieces");
+                    break;
+                }
+            }
+        }
+    }
+    if (!answered) {
+        problems.push_back("the window stopped answering: a queued call did not come back");
+    } else if (!after.Visible) {
+        problems.push_back("the window is no longer shown");
+    }
+    return true;
+}
+
+void StormChecks::Count(const Observation& seen) {
+    const StormEvent& event = seen.Event;
+    const Performed& done = seen.Done;
+    const std::vector<SeenBox>& boxes = seen.Boxes;
+    ++Counted.Events;
+    if (!done.Ran) {
+        ++Counted.Skipped;
+    }
+    switch (event.Kind) {
+    case EventKind::Click:
+        ++Counted.Clicks;
+        break;
+    case EventKind::DoubleClick:
+        ++Counted.DoubleClicks;
+        break;
+    case EventKind::CellClick:
+        ++(event.Double ? Counted.DoubleClicks : Counted.Clicks);
+        break;
+    case EventKind::Set:
+        ++Counted.Sets;
+        break;
+    case EventKind::Play:
+        ++Counted.Plays;
+        break;
+    case EventKind::Radio:
+        ++Counted.Radios;
+        break;
+    case EventKind::Resize:
+        ++Counted.Resizes;
+        break;
+    case EventKind::Uncover:
+        ++Counted.Uncovers;
+        break;
+    case EventKind::Key:
+        ++Counted.Keys;
+        break;
+    }
+    if (seen.After.Board) {
+        Counted.LargestBoard =
+            std::max(Counted.LargestBoard, static_cast<long>(seen.After.Board->Cells.size()));
+    }
+    for (const SeenBox& box : boxes) {
+        const auto has = [&](const char* part) { return box.Text.find(part) != std::string::npos; };
+        if (box.Text == YouWin) {
+            ++Counted.HumanWins;
+        } else if (box.Text == ComputerWins) {
+            ++Counted.ComputerWinsCount;
+        } else if (box.Text.rfind("エラー：", 0) == 0) {
+            ++Counted.PositionRefused;
+        } else if (has("は整数ではありません")) {
+            ++Counted.NotANumber;
+        } else if (has("0以上")) {
+            ++Counted.Negative;
+        } else if (has("盤")) {
+            ++Counted.TooLarge;
+        } else {
+            ++Counted.OtherBoxes;
+        }
+    }
+}
+
+} // namespace storm

@@ -1,0 +1,111 @@
+// The storm's checks: what each event must have done to the game, and what must hold after any.
+//
+// They read one observation of an event (the state before and after it, what it showed and
+// painted) and say what broke, so that they can be read against the game's rules on their own.
+#pragma once
+
+#include "tests/storm/storm_events.h"
+#include "tests/support/box_watch.h"
+#include "window/UKelvaro.h"
+
+#include <QPoint>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace storm {
+
+using Problems = std::vector<std::string>;
+
+// Which control holds the keyboard focus; Other is any widget else, such as the board.
+enum class Focus { Nothing, Rows, Cols, SetButton, PlayButton, Black, White, Other };
+
+const char* FocusName(Focus focus);
+
+// What the storm looks at before and after an event.
+struct Snapshot {
+    Focus FocusOn = Focus::Nothing;
+    std::optional<engine::Board> Board;
+    BoardLayout Layout{};
+    std::uint8_t Playing = 0;
+    std::uint8_t Endgame = 0;
+    std::string Status;
+    bool BlackChosen = false;
+    bool WhiteChosen = false;
+    std::string RowsText, ColsText; // the two edit boxes
+    bool Visible = false;
+};
+
+// Where a click landed: on the form itself, on the panel of controls, or on nothing.
+enum class Target { None, Form, Panel };
+
+struct Performed {
+    bool Ran = true; // false: the event found nothing to act on, such as a cell no longer there
+    Target Where = Target::None;
+    QPoint At;
+    int Presses = 0;
+};
+
+// One event as the storm saw it.
+struct Observation {
+    const StormEvent& Event;
+    Performed Done;
+    const Snapshot& Before;
+    const Snapshot& After;
+    std::vector<SeenBox> Boxes; // every box it showed, in order
+    bool Painted = false;       // the form's paint handler ran
+    long Presses = 0;           // the form's mouse handler ran this often
+    bool Answered = true;       // the window still answered a queued call afterwards
+    // Both states have a board of the same counts, and these cells (row-major) differ.
+    bool SameCounts = false;
+    std::vector<std::size_t> Changed;
+};
+
+bool SameBoard(const std::optional<engine::Board>& a, const std::optional<engine::Board>& b);
+std::string Counts(const std::optional<engine::Board>& board);
+
+// What SET must do with the two texts, found with the framework's own conversion.
+struct SetOutcome {
+    enum Kind { Accepted, NotANumber, Negative, TooLarge } What = Accepted;
+    std::string RefusedText; // the text the refusal names
+    std::int32_t Rows = 0, Cols = 0;
+};
+SetOutcome ExpectedSet(const std::string& rowsText, const std::string& colsText);
+
+struct Tally {
+    long Events = 0, Skipped = 0;
+    long Clicks = 0, DoubleClicks = 0, Sets = 0, Plays = 0, Radios = 0, Resizes = 0, Uncovers = 0;
+    long Keys = 0, KeysActed = 0;
+    std::array<long, 8> KeysByFocus{};
+    long PressesDelivered = 0, DoubleClicksDelivered = 0, Repaints = 0, PopupsClosed = 0;
+    long BoardsMade = 0, LargestBoard = 0, GamesStarted = 0, HumanMoves = 0, ComputerMoves = 0;
+    long HumanWins = 0, ComputerWinsCount = 0;
+    long NotANumber = 0, Negative = 0, TooLarge = 0, PositionRefused = 0, OtherBoxes = 0;
+};
+
+class StormChecks {
+public:
+    // What the event must have done to the game, and that it did nothing else.
+    void CheckEvent(const Observation& seen, Problems& problems);
+    // What must hold after any event, looked at where the event changed something. False when
+    // the board's counts and cells disagree, so that nothing may read the board further.
+    bool CheckInvariants(const Observation& seen, Problems& problems);
+    // Adds the event to the tally.
+    void Count(const Observation& seen);
+
+    Tally Counted;
+
+private:
+    void CheckKey(const Observation& seen, Problems& problems);
+    void CheckClick(const Observation& seen, const Performed& done, Problems& problems);
+    void CheckSet(const Observation& seen, const StormEvent& event, Problems& problems);
+    void CheckPlay(const Observation& seen, Problems& problems);
+    void CheckTurn(const Observation& seen, const engine::Board& faced, std::uint8_t endgameBefore,
+                   Problems& problems);
+};
+
+} // namespace storm
