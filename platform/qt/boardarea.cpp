@@ -37,8 +37,11 @@ public:
         InstallAccessibleFactory();
     }
 
+    ~BoardAreaWidget() override;
+
     TBoardArea* Owner = nullptr;
-    // Set by the accessible table while it exists.
+    // Set by the accessible table while it exists. Qt deletes the table once this widget is
+    // gone, so the table is told first and touches the widget no more.
     BoardTable* Accessible = nullptr;
 
 protected:
@@ -150,6 +153,7 @@ public:
         }
     }
 
+    // Nothing of the table once its widget is gone.
     const TAccessibleTable* Table() const {
         return Area != nullptr && Area->Owner != nullptr ? &Area->Owner->Table : nullptr;
     }
@@ -335,6 +339,12 @@ QAccessibleInterface* BoardTable::focusChild() const {
 
 QAccessibleInterface* BoardTable::cellAt(int row, int column) const {
     return Cell(row, column);
+}
+
+BoardAreaWidget::~BoardAreaWidget() {
+    if (Accessible != nullptr) {
+        Accessible->Area = nullptr;
+    }
 }
 
 } // namespace
