@@ -7,6 +7,8 @@ Usage: atspi.py PID QUERY [ARGS]; prints one line. Queries:
   cell R C       the name of the board's cell in row R, column C (counted from 0)
   focused        the name of the board's cell that has the focus, or "none"
   status         the status label's text, through its text interface, in brackets
+  watch          runs until stopped, printing a line for every event a reader announces:
+                 "focus NAME" for a newly focused object, "name NAME" for a changed name
 The tree is walked without entering the table, whose cells are asked for one by one, so that a
 board of millions of cells costs no more than a small one. Until the program's tree is there
 the query is tried again, for up to ten seconds.
@@ -84,8 +86,32 @@ def answer(pid, query, args):
     raise SystemExit(f"unknown query {query}")
 
 
+def watch(pid):
+    def heard(event):
+        try:
+            if event.host_application.get_process_id() != pid:
+                return
+            if event.type.startswith("object:state-changed:focused"):
+                if event.detail1 != 1:
+                    return
+                kind = "focus"
+            else:
+                kind = "name"
+            print(kind, event.source.name, flush=True)
+        except RuntimeError:
+            pass
+
+    pyatspi.Registry.registerEventListener(
+        heard, "object:state-changed:focused", "object:property-change:accessible-name")
+    print("listening", flush=True)
+    pyatspi.Registry.start()
+
+
 def main():
     pid, query, args = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
+    if query == "watch":
+        watch(pid)
+        return
     deadline = time.monotonic() + 10
     while True:
         try:

@@ -155,6 +155,24 @@ a11y_bus_up() {
 # atspi QUERY [ARGS]: what a screen reader reads of the game (see atspi.py).
 atspi() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$GAME_PID" "$@"; }
 
+# watch_atspi: from now on, what a reader hears is written to $WORK/heard.log (see atspi.py).
+watch_atspi() {
+    : >"$WORK/heard.log"
+    atspi watch >"$WORK/heard.log" 2>&1 &
+    WATCHER=$!
+    remember "$WATCHER"
+    retry "$E2E_TIMEOUT" grep -q '^listening$' "$WORK/heard.log" || fail "the AT-SPI watcher did not start"
+    # The program learns of a new listener through the registry a moment later.
+    pause 1
+}
+
+# expect_heard LINE: waits until the reader has heard it.
+expect_heard() {
+    retry "$E2E_TIMEOUT" grep -qxF "$1" "$WORK/heard.log" ||
+        fail "a reader did not hear '$1'; it heard: $(tr '\n' ';' <"$WORK/heard.log")"
+    log "heard: $1"
+}
+
 # expect_atspi EXPECTED QUERY [ARGS]: waits until the query reads EXPECTED.
 atspi_reads() {
     local expected=$1

@@ -428,12 +428,21 @@ scenario_keyboard() {
     # Black moves first: the check goes back to 先手 / 黒, and Return presses PLAY.
     keys shift+Tab shift+Tab Up Tab Return
     no_box || fail "PLAY refused the position"
+    # A reader follows the cursor, and hears the cells and the status change.
+    watch_atspi
     keys Tab
     expect_cursor 0 0
+    expect_heard 'focus 1行1列 白'
     keys Right Right
     expect_cursor 0 2
+    expect_heard 'focus 1行2列 空き'
+    expect_heard 'focus 1行3列 空き'
     expect_atspi '1行3列 空き' focused
     keys space
+    expect_heard 'name 1行3列 黒'
+    expect_heard 'name 1行2列 白'
+    expect_heard 'name 1行1列 空き'
+    expect_heard 'name 0'
     # White answers beside black, and the status label reads the position's value.
     expect_board .WB.
     expect_atspi '1行3列 黒' cell 0 2
