@@ -92,7 +92,7 @@ TForm1::TForm1() {
     Button1->SetCaption("ＳＥＴ");
     Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
 
-    // Tab enters the radio group at its first button; the arrow keys move within it.
+    // Tab enters the radio group at its checked button; the arrow keys move the check.
     RadioButton1 = Place<TRadioButton>(Panel1, {24, 464, 113, 17}, FormFont, 3);
     RadioButton1->SetCaption("先手 / 黒");
     RadioButton1->SetChecked(true);
