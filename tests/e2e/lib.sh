@@ -163,7 +163,7 @@ watch_atspi() {
     remember "$WATCHER"
     retry "$E2E_TIMEOUT" grep -q '^listening$' "$WORK/heard.log" || fail "the AT-SPI watcher did not start"
     # The program learns of a new listener through the registry a moment later.
-    pause 1
+    pause 0.5
 }
 
 # expect_heard LINE: waits until the reader has heard it.

@@ -432,6 +432,13 @@ scenario_keyboard() {
     watch_atspi
     keys Tab
     expect_cursor 0 0
+    # The program may learn of the listener only after this first focus: then the board is left
+    # for ＰＬＡＹ and entered again.
+    local tries
+    for ((tries = 0; tries < 10; tries++)); do
+        retry 2 grep -qxF 'focus 1行1列 白' "$WORK/heard.log" && break
+        keys shift+Tab Tab
+    done
     expect_heard 'focus 1行1列 白'
     keys Right Right
     expect_cursor 0 2
