@@ -63,8 +63,9 @@ public:
     std::uint8_t Playing = 0;
     std::uint8_t Endgame = 0;
 
-    // The keyboard cursor's cell: {0, 0} after every SET, kept while the focus is elsewhere, and
-    // always a cell of the board while CursorShown.
+    // The keyboard cursor's cell: {0, 0} after every SET (a refused one too, which returns to
+    // set-up mode all the same), kept while the focus is elsewhere, and a cell of the board while
+    // CursorShown.
     CellRef Cursor{0, 0};
     // The board has the keyboard focus and a board with visible cells exists.
     bool CursorShown() const;
