@@ -34,6 +34,8 @@ const char* FocusName(Focus focus) {
         return "RadioButton1";
     case Focus::White:
         return "RadioButton2";
+    case Focus::Board:
+        return "the board";
     case Focus::Other:
         break;
     }
@@ -83,6 +85,31 @@ void StormChecks::CheckEvent(const Observation& seen, Problems& problems) {
     const std::vector<SeenBox>& boxes = seen.Boxes;
     const bool painted = seen.Painted;
     const long presses = seen.Presses;
+    // The keyboard cursor: SET takes it to the top-left cell, keys move it as CheckKey says, and
+    // a click on a cell takes it there while the board has the focus; nothing else moves it. A
+    // click on the panel may have pressed SET, so only the invariants speak for it.
+    const bool panelClick = done.Where == Target::Panel;
+    if (event.Kind != EventKind::Set && event.Kind != EventKind::Key && !panelClick) {
+        CellRef cursor = before.Cursor;
+        const bool onForm =
+            done.Ran && done.Where == Target::Form &&
+            (event.Kind == EventKind::Click || event.Kind == EventKind::DoubleClick ||
+             event.Kind == EventKind::CellClick);
+        if (onForm && before.FocusOn == Focus::Board && before.Board) {
+            const engine::Board& board = *before.Board;
+            if (const auto cell =
+                    CellUnder(GeometryOf(board.RowCount, board.ColCount), board.RowCount,
+                              board.ColCount, done.At.x(), done.At.y())) {
+                cursor = {cell->Row, cell->Col};
+            }
+        }
+        if (after.Cursor != cursor) {
+            problems.push_back("the keyboard cursor moved to (" + std::to_string(after.Cursor.Row) +
+                               ", " + std::to_string(after.Cursor.Col) + "), not to (" +
+                               std::to_string(cursor.Row) + ", " + std::to_string(cursor.Col) +
+                               ")");
+        }
+    }
     if (!done.Ran) {
         if (presses != 0 || !boxes.empty() || !SameBoard(before.Board, after.Board)) {
             problems.push_back("an event that did nothing changed something");
@@ -182,7 +209,43 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
     const std::vector<SeenBox>& boxes = seen.Boxes;
     const bool painted = seen.Painted;
     ++Counted.KeysByFocus[static_cast<std::size_t>(before.FocusOn)];
+    // On the board the arrows move the cursor one cell and stop at the edges, and Home and End
+    // take it to the ends of its row; every other key leaves it where it was.
+    CellRef cursor = before.Cursor;
+    if (before.FocusOn == Focus::Board && before.CursorShown && before.Board) {
+        const std::int32_t lastRow = before.Board->RowCount - 1;
+        const std::int32_t lastCol = before.Board->ColCount - 1;
+        switch (event.KeyCode) {
+        case Qt::Key_Left:
+            cursor.Col = std::max(cursor.Col - 1, 0);
+            break;
+        case Qt::Key_Right:
+            cursor.Col = std::min(cursor.Col + 1, lastCol);
+            break;
+        case Qt::Key_Up:
+            cursor.Row = std::max(cursor.Row - 1, 0);
+            break;
+        case Qt::Key_Down:
+            cursor.Row = std::min(cursor.Row + 1, lastRow);
+            break;
+        case Qt::Key_Home:
+            cursor.Col = 0;
+            break;
+        case Qt::Key_End:
+            cursor.Col = lastCol;
+            break;
+        default:
+            break;
+        }
+    }
+    const auto cursorText = [](CellRef cell) {
+        return "(" + std::to_string(cell.Row) + ", " + std::to_string(cell.Col) + ")";
+    };
     Problems nothing;
+    if (after.Cursor != cursor) {
+        nothing.push_back("moved the cursor from " + cursorText(before.Cursor) + " to " +
+                          cursorText(after.Cursor) + ", not to " + cursorText(cursor));
+    }
     if (!SameBoard(before.Board, after.Board) || after.Playing != before.Playing ||
         after.Endgame != before.Endgame) {
         nothing.push_back("changed the game's state");
@@ -231,27 +294,28 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
         break;
     }
     case Focus::PlayButton:
-        if (attempt([&](Problems& found) { CheckPlay(seen, found); })) {
+        if (attempt([&](Problems& found) {
+                CheckPlay(seen, found);
+                CheckCursorStays(seen, found);
+            })) {
             return;
         }
         break;
-    case Focus::Other:
-        // A click on one of the cells that changed.
-        if (seen.SameCounts && before.Board) {
-            const auto columns = static_cast<std::size_t>(before.Board->ColCount);
+    case Focus::Board:
+        // Space and Return act on the cursor's cell as a click on it does, and leave the cursor.
+        if (before.CursorShown &&
+            (event.KeyCode == Qt::Key_Space || event.KeyCode == Qt::Key_Return)) {
             const Geometry g = GeometryOf(before.Board->RowCount, before.Board->ColCount);
-            for (const std::size_t i : seen.Changed) {
-                Performed click;
-                click.Where = Target::Form;
-                click.Presses = 1;
-                click.At = QPoint(
-                    static_cast<int>(g.Left + static_cast<std::int64_t>(i % columns) * g.Cell +
-                                     g.Cell / 2),
-                    static_cast<int>(g.Top + static_cast<std::int64_t>(i / columns) * g.Cell +
-                                     g.Cell / 2));
-                if (attempt([&](Problems& found) { CheckClick(seen, click, found); })) {
-                    return;
-                }
+            Performed click;
+            click.Where = Target::Form;
+            click.Presses = 1;
+            click.At = QPoint(static_cast<int>(g.Left + before.Cursor.Col * g.Cell + g.Cell / 2),
+                              static_cast<int>(g.Top + before.Cursor.Row * g.Cell + g.Cell / 2));
+            if (attempt([&](Problems& found) {
+                    CheckClick(seen, click, found);
+                    CheckCursorStays(seen, found);
+                })) {
+                return;
             }
         }
         break;
@@ -262,6 +326,12 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
     for (const std::string& problem : shown) {
         problems.push_back("the key " + Describe(event).substr(4) + " with the focus on " +
                            FocusName(before.FocusOn) + ": " + problem);
+    }
+}
+
+void StormChecks::CheckCursorStays(const Observation& seen, Problems& problems) {
+    if (seen.After.Cursor != seen.Before.Cursor) {
+        problems.push_back("the keyboard cursor moved");
     }
 }
 
@@ -350,6 +420,10 @@ void StormChecks::CheckSet(const Observation& seen, const StormEvent& event, Pro
     }
     if (after.Endgame != before.Endgame) {
         problems.push_back("SET changed the endgame flag");
+    }
+    if (after.Cursor != CellRef{0, 0}) {
+        problems.push_back("SET left the keyboard cursor at (" + std::to_string(after.Cursor.Row) +
+                           ", " + std::to_string(after.Cursor.Col) + "), not at the top left");
     }
     const SetOutcome outcome = ExpectedSet(rowsText, colsText);
     if (outcome.What == SetOutcome::Accepted) {
@@ -598,6 +672,21 @@ bool StormChecks::CheckInvariants(const Observation& seen, Problems& problems) {
                 }
             }
         }
+    }
+    // The keyboard cursor shows exactly while the board has the focus and its cells can be seen,
+    // and then on one of them.
+    const bool cellsSeen = after.Board && after.Board->RowCount > 0 && after.Board->ColCount > 0 &&
+                           GeometryOf(after.Board->RowCount, after.Board->ColCount).Cell > 0;
+    if (after.CursorShown != (after.FocusOn == Focus::Board && cellsSeen)) {
+        problems.push_back(std::string("the keyboard cursor is ") +
+                           (after.CursorShown ? "shown" : "hidden") + " with the focus on " +
+                           FocusName(after.FocusOn) + (cellsSeen ? "" : " and no cells to see"));
+    }
+    if (after.CursorShown && (after.Cursor.Row < 0 || after.Cursor.Row >= after.Board->RowCount ||
+                              after.Cursor.Col < 0 || after.Cursor.Col >= after.Board->ColCount)) {
+        problems.push_back("the keyboard cursor (" + std::to_string(after.Cursor.Row) + ", " +
+                           std::to_string(after.Cursor.Col) + ") lies outside the board " +
+                           Counts(after.Board));
     }
     if (!answered) {
         problems.push_back("the window stopped answering: a queued call did not come back");

@@ -22,7 +22,7 @@ namespace storm {
 using Problems = std::vector<std::string>;
 
 // Which control holds the keyboard focus; Other is any widget else, such as the board.
-enum class Focus { Nothing, Rows, Cols, SetButton, PlayButton, Black, White, Other };
+enum class Focus { Nothing, Rows, Cols, SetButton, PlayButton, Black, White, Board, Other };
 
 const char* FocusName(Focus focus);
 
@@ -38,6 +38,8 @@ struct Snapshot {
     bool WhiteChosen = false;
     std::string RowsText, ColsText; // the two edit boxes
     bool Visible = false;
+    bool CursorShown = false; // what the form says of its keyboard cursor
+    CellRef Cursor{0, 0};
 };
 
 // Where a click landed: on the form itself, on the panel of controls, or on nothing.
@@ -80,7 +82,7 @@ struct Tally {
     long Events = 0, Skipped = 0;
     long Clicks = 0, DoubleClicks = 0, Sets = 0, Plays = 0, Radios = 0, Resizes = 0, Uncovers = 0;
     long Keys = 0, KeysActed = 0;
-    std::array<long, 8> KeysByFocus{};
+    std::array<long, 9> KeysByFocus{};
     long PressesDelivered = 0, DoubleClicksDelivered = 0, Repaints = 0, PopupsClosed = 0;
     long BoardsMade = 0, LargestBoard = 0, GamesStarted = 0, HumanMoves = 0, ComputerMoves = 0;
     long HumanWins = 0, ComputerWinsCount = 0;
@@ -101,6 +103,7 @@ public:
 
 private:
     void CheckKey(const Observation& seen, Problems& problems);
+    void CheckCursorStays(const Observation& seen, Problems& problems);
     void CheckClick(const Observation& seen, const Performed& done, Problems& problems);
     void CheckSet(const Observation& seen, const StormEvent& event, Problems& problems);
     void CheckPlay(const Observation& seen, Problems& problems);

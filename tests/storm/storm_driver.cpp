@@ -143,7 +143,9 @@ void Storm::Take(Snapshot& snapshot) const {
         {Form->RadioButton1, Focus::Black},
         {Form->RadioButton2, Focus::White},
     }};
-    snapshot.FocusOn = focus == nullptr ? Focus::Nothing : Focus::Other;
+    snapshot.FocusOn = focus == nullptr                                ? Focus::Nothing
+                       : focus == platform::WidgetOf(*Form->BoardArea) ? Focus::Board
+                                                                       : Focus::Other;
     for (const auto& [control, name] : controls) {
         if (focus == platform::WidgetOf(*control)) {
             snapshot.FocusOn = name;
@@ -159,6 +161,8 @@ void Storm::Take(Snapshot& snapshot) const {
     snapshot.RowsText = Form->Edit1->Text();
     snapshot.ColsText = Form->Edit2->Text();
     snapshot.Visible = Form->Visible();
+    snapshot.CursorShown = Form->CursorShown();
+    snapshot.Cursor = Form->Cursor;
 }
 
 bool Storm::InsideClient(QPoint p) const {
@@ -394,9 +398,9 @@ void Storm::PrintTally(double seconds, bool stoppedByTime) const {
     std::printf(
         "  keys %ld, of them %ld acted on the game; the focus before them: nothing %ld, the "
         "boxes %ld and %ld, SET %ld, PLAY %ld, the radio buttons %ld and %ld, elsewhere "
-        "%ld\n",
+        "%ld, the board %ld\n",
         t.Keys, t.KeysActed, t.KeysByFocus[0], t.KeysByFocus[1], t.KeysByFocus[2], t.KeysByFocus[3],
-        t.KeysByFocus[4], t.KeysByFocus[5], t.KeysByFocus[6], t.KeysByFocus[7]);
+        t.KeysByFocus[4], t.KeysByFocus[5], t.KeysByFocus[6], t.KeysByFocus[8], t.KeysByFocus[7]);
     std::printf("  the form saw %ld presses and %ld double clicks, ran %ld repaints; %ld context "
                 "menus closed\n",
                 t.PressesDelivered, t.DoubleClicksDelivered, t.Repaints, t.PopupsClosed);

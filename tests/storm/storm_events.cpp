@@ -411,7 +411,8 @@ StormEvent StormGenerator::Next(const TForm1& form) {
         4.0,                                      // Radio
         1.5,                                      // Resize
         1.0,                                      // Uncover
-        inGame ? 10.0 : 8.0,                      // Key
+        // Once the board has the focus, a person plays on with the keys.
+        form.CursorShown() ? 40.0 : 8.0, // Key
     };
     std::discrete_distribution<int> choose(weights.begin(), weights.end());
     StormEvent event;
@@ -460,8 +461,11 @@ StormEvent StormGenerator::Next(const TForm1& form) {
         return event;
     default: {
         event.Kind = EventKind::Key;
-        // Tab and the arrows most, so that the focus gets around and the cursor travels.
-        const std::array<double, 11> keyWeights{4, 2, 2, 2, 2, 2, 1, 1, 2, 2, 1};
+        // Tab and the arrows most, so that the focus gets around and the cursor travels; on the
+        // board, the arrows and the keys that act.
+        const std::array<double, 11> keyWeights =
+            form.CursorShown() ? std::array<double, 11>{1, 1, 4, 4, 4, 4, 1, 1, 3, 3, 1}
+                               : std::array<double, 11>{4, 2, 2, 2, 2, 2, 1, 1, 2, 2, 1};
         std::discrete_distribution<int> key(keyWeights.begin(), keyWeights.end());
         const NamedKey& chosen = Keys[static_cast<std::size_t>(key(Random))];
         event.KeyCode = chosen.Code;
