@@ -94,6 +94,13 @@ QRect ClippedRect(const Surface& surface, int64_t x1, int64_t y1, int64_t x2, in
                  QPoint(static_cast<int>(x2 - 1), static_cast<int>(y2 - 1)));
 }
 
+// Tells the canvas's owner which part of the surface a drawing touched, when it touched any.
+void TellChanged(const TCanvas::Impl& canvas, const QRect& changed) {
+    if (canvas.Changed && !changed.isEmpty()) {
+        canvas.Changed(changed);
+    }
+}
+
 // round(numerator / denominator) with halves away from zero, for a positive denominator.
 int64_t RoundedQuotient(Int128 numerator, Int128 denominator) {
     const Int128 twice = 2 * numerator;
@@ -159,12 +166,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     surface.Fill(l, b - 1, r, b, PenColour);
     surface.Fill(l, t, l + 1, b, PenColour);
     surface.Fill(r - 1, t, r, b, PenColour);
-    if (Self->Changed) {
-        const QRect changed = ClippedRect(surface, l, t, r, b);
-        if (!changed.isEmpty()) {
-            Self->Changed(changed);
-        }
-    }
+    TellChanged(*Self, ClippedRect(surface, l, t, r, b));
 }
 
 void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
@@ -174,12 +176,7 @@ void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
     Surface surface(Self->Surface);
     const int64_t l = x1, t = y1, r = x2, b = y2;
     surface.Fill(l, t, r, b, ToQRgb(Brush.Color));
-    if (Self->Changed) {
-        const QRect changed = ClippedRect(surface, l, t, r, b);
-        if (!changed.isEmpty()) {
-            Self->Changed(changed);
-        }
-    }
+    TellChanged(*Self, ClippedRect(surface, l, t, r, b));
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -235,9 +232,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         surface.FillDevice(pen.To + 1, row, mirror - pen.To, row + 1, brush);
         surface.FillDevice(mirror - pen.To, row, mirror - pen.From + 1, row + 1, PenColour);
     }
-    if (Self->Changed) {
-        Self->Changed(changed);
-    }
+    TellChanged(*Self, changed);
 }
 
 void TCanvas::MoveTo(int x, int y) {
