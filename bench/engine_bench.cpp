@@ -1,14 +1,14 @@
 // Times the computer's move against the literal search and against one NimSum of the same board.
+#include "engine/board.h"
+#include "engine/computer.h"
+#include "engine/nim.h"
+#include "reference/literal_search.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include "engine/board.h"
-#include "engine/computer.h"
-#include "engine/nim.h"
-#include "reference/literal_search.h"
 
 namespace {
 

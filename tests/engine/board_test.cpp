@@ -1,12 +1,12 @@
 // Tests of the position rules: validation messages, where pieces stand, black's moves, blocking.
+#include "engine/board.h"
+#include "tests/engine/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/board.h"
-#include "test_support.h"
 
 namespace {
 

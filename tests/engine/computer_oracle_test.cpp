@@ -1,15 +1,15 @@
 // The fast move search against the literal one: every small board, thousands of random ones, and
 // boards wide enough that NimAdd's 20 digits wrap a gap.
+#include "engine/computer.h"
+#include "engine/nim.h"
+#include "tests/engine/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
-
-#include "engine/computer.h"
-#include "engine/nim.h"
-#include "test_support.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Tests of the computer's choice on hand-picked boards, with the random value fixed, and of the
 // game's own random generator.
+#include "engine/computer.h"
+#include "tests/engine/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <vector>
-
-#include "engine/computer.h"
-#include "test_support.h"
 
 namespace {
 

@@ -1,4 +1,7 @@
 // Tests of the nim value: NimAdd over its 20 binary digits, row gaps, nim sums and status texts.
+#include "engine/nim.h"
+#include "tests/engine/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,9 +9,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "engine/nim.h"
-#include "test_support.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 // value, over the boards as letters and the scripted random source that all tests share.
 #pragma once
 
-#include <cstdint>
-#include <ostream>
-#include <string>
-#include <vector>
-
 #include "engine/board.h"
 #include "engine/computer.h"
 #include "reference/literal_search.h"
 #include "tests/support/board_letters.h"
 #include "tests/support/scripted_random.h"
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace enginetest {
 

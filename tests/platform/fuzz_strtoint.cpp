@@ -1,7 +1,7 @@
 // Differential fuzzer: StrToInt and an independent reading of its grammar must agree on every
 // byte string, in value or in rejecting it with the same message.
 #include "platform/sysutils.h"
-#include "strtoint_reference.h"
+#include "tests/platform/strtoint_reference.h"
 
 #include <cstddef>
 #include <cstdint>

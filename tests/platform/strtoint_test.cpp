@@ -1,6 +1,6 @@
 // StrToInt against its grammar, case by case and against an independent reading of it.
 #include "platform/sysutils.h"
-#include "strtoint_reference.h"
+#include "tests/platform/strtoint_reference.h"
 
 #include <gtest/gtest.h>
 

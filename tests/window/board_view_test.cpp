@@ -1,6 +1,5 @@
 // The board's layout, hit-testing and drawing, checked as numbers and as pixels on the real form.
-#include "form_fixture.h"
-
+#include "tests/window/form_fixture.h"
 #include "window/BoardView.h"
 
 #include <climits>

@@ -1,7 +1,7 @@
 // The game on the keyboard and through a screen reader's eyes: the tab cycle, the radio arrows,
 // the board's cursor and its pixels, keys acting as clicks, and the accessible table and labels.
-#include "form_fixture.h"
 #include "platform/qt/accessible.h"
+#include "tests/window/form_fixture.h"
 
 #include <QAccessible>
 #include <QScreen>

@@ -1,5 +1,5 @@
 // The main window as it first shows: caption, size, every control, fonts, focus and the icon.
-#include "form_fixture.h"
+#include "tests/window/form_fixture.h"
 
 #include <QFontInfo>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // Set-up and play through the real window: SET, hand placement, PLAY, moves, the computer's
 // answers and the boxes that announce the end of a game or refuse an input.
-#include "form_fixture.h"
+#include "tests/window/form_fixture.h"
 
 #include <QWindow>
 
