@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Measures the game's start-up to its first painted window under a private Xvfb, and its memory.
+# Measures the game's start-up to its first painted window under a private Xvfb, and its memory,
+# beside a baseline: a plain Qt Widgets window of the same size with a few controls
+# (baseline_window). Both run in the same session, alternating, so the ratios of the game's figures
+# to the baseline's hold on any machine, where the absolute times do not.
 #
 # Memory is the peak: the maximum resident set size that /usr/bin/time -v reports.
 #
-# Usage: bench/startup.sh [BUILD-DIR] [RUNS]     (defaults: build/default, 20)
+# Usage: bench/startup.sh [BUILD-DIR] [RUNS]     (defaults: build/default, 20 runs of each)
 #
 # Start-up: first_paint forks and executes the program and stops its clock when the program's
 # window, mapped on an X server with no other client, shows the form's colour (#F0F0F0) at the
@@ -12,18 +15,22 @@
 # controls, mapping it and painting it. One run before the measured ones warms the file cache, so
 # the numbers are those of a second start, not of a cold disk.
 #
-# Memory: the program runs under /usr/bin/time -v until its first paint and is then asked to close;
-# a second measurement also sets up the largest board SET accepts (2048 x 2048, typed and clicked
-# with xdotool) and waits for its red square before closing.
+# Memory: each program runs under /usr/bin/time -v until its first paint and is then asked to
+# close, three times each, alternating, and the median counts; a further measurement of the game
+# also sets up the largest board SET accepts (2048 x 2048, typed and clicked with xdotool) and
+# waits for its red square before closing.
+#
+# The bars: the game's start-up and its peak memory at most 1.5 times the baseline's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build/default}
 runs=${2:-20}
 kelvaro=$build/window/Kelvaro
+baseline=$build/bench/baseline_window
 probe=$build/bench/first_paint
-for tool in "$kelvaro" "$probe"; do
-    [ -x "$tool" ] || { echo "missing $tool: build the targets Kelvaro and first_paint" >&2; exit 2; }
+for tool in "$kelvaro" "$baseline" "$probe"; do
+    [ -x "$tool" ] || { echo "missing $tool: build Kelvaro, baseline_window and first_paint" >&2; exit 2; }
 done
 for command in Xvfb xdotool /usr/bin/time; do
     command -v "$command" >/dev/null || { echo "missing $command" >&2; exit 2; }
@@ -58,29 +65,47 @@ mkdir -p -m 700 "$work/runtime"
 game_env=(env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING
     -u QT_STYLE_OVERRIDE QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime")
 
-"${game_env[@]}" "$probe" -- "$kelvaro" >/dev/null
-for ((i = 0; i < runs; i++)); do
-    "${game_env[@]}" "$probe" -- "$kelvaro" >>"$work/times"
-done
-sort -n "$work/times" >"$work/sorted"
-median=$(awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}' "$work/sorted")
-echo "start-up to the first painted window, $runs runs: median $median ms," \
-    "min $(head -n 1 "$work/sorted") ms, max $(tail -n 1 "$work/sorted") ms"
+# median FILE: the median of the numbers in FILE, one a line.
+median() {
+    sort -n "$1" | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+# ratio A B: A / B to two places.
+ratio() {
+    awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'
+}
 
-# peak_memory NAME [ROWS COLS]: one run; sets PEAK to its maximum resident set size in MiB.
+# One unmeasured start of each warms the file cache.
+"${game_env[@]}" "$probe" -- "$kelvaro" >/dev/null
+"${game_env[@]}" "$probe" -- "$baseline" >/dev/null
+for ((i = 0; i < runs; i++)); do
+    "${game_env[@]}" "$probe" -- "$kelvaro" >>"$work/game.times"
+    "${game_env[@]}" "$probe" -- "$baseline" >>"$work/baseline.times"
+done
+game_ms=$(median "$work/game.times")
+baseline_ms=$(median "$work/baseline.times")
+spread() {
+    echo "min $(sort -n "$1" | head -n 1), max $(sort -n "$1" | tail -n 1)"
+}
+echo "start-up to the first painted window, $runs runs of each, alternating:"
+echo "  game median $game_ms ms ($(spread "$work/game.times")), baseline median $baseline_ms ms" \
+    "($(spread "$work/baseline.times"))"
+echo "  game / baseline: $(ratio "$game_ms" "$baseline_ms") (bar: 1.5)"
+
+# peak_memory NAME PROGRAM TITLE [ROWS COLS]: one run; sets PEAK to its maximum resident set size
+# in MiB. The window is found by its title.
 peak_memory() {
-    local name=$1 window
-    "${game_env[@]}" /usr/bin/time -v -o "$work/$name.time" "$kelvaro" >/dev/null 2>&1 &
+    local name=$1 program=$2 title=$3 window
+    "${game_env[@]}" /usr/bin/time -v -o "$work/$name.time" "$program" >/dev/null 2>&1 &
     local game=$!
     started+=("$game")
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Kelvaro's Game" | head -n 1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n 1)
     "$probe" --wait "$window" >/dev/null
-    if [ $# -eq 3 ]; then
+    if [ $# -eq 5 ]; then
         # Without a window manager the window sits at its client origin and the keyboard follows
         # the pointer. The panel starts at client 600, 8; the boxes and SET lie on it.
         eval "$(xdotool getwindowgeometry --shell "$window")"
-        xdotool mousemove --sync $((X + 632)) $((Y + 355)) click 1 key ctrl+a type -- "$2"
-        xdotool mousemove --sync $((X + 632)) $((Y + 411)) click 1 key ctrl+a type -- "$3"
+        xdotool mousemove --sync $((X + 632)) $((Y + 355)) click 1 key ctrl+a type -- "$4"
+        xdotool mousemove --sync $((X + 632)) $((Y + 411)) click 1 key ctrl+a type -- "$5"
         xdotool mousemove --sync $((X + 661)) $((Y + 445)) click 1
         "$probe" -c FF0000 --wait "$window" >/dev/null
     fi
@@ -88,7 +113,16 @@ peak_memory() {
     wait "$game"
     PEAK=$(awk -F': ' '/Maximum resident set size/ {printf "%.1f", $2 / 1024}' "$work/$name.time")
 }
-peak_memory start
-echo "peak memory, started and closed: $PEAK MiB"
-peak_memory largest 2048 2048
-echo "peak memory, with a 2048 x 2048 board set up: $PEAK MiB"
+for ((i = 0; i < 3; i++)); do
+    peak_memory game "$kelvaro" "^Kelvaro's Game"
+    echo "$PEAK" >>"$work/game.peaks"
+    peak_memory baseline "$baseline" "^Kelvaro baseline$"
+    echo "$PEAK" >>"$work/baseline.peaks"
+done
+game_mib=$(median "$work/game.peaks")
+baseline_mib=$(median "$work/baseline.peaks")
+echo "peak memory, started and closed (median of 3 each): game $game_mib MiB, baseline" \
+    "$baseline_mib MiB; game / baseline: $(ratio "$game_mib" "$baseline_mib") (bar: 1.5)"
+peak_memory largest "$kelvaro" "^Kelvaro's Game" 2048 2048
+echo "peak memory of the game with a 2048 x 2048 board set up: $PEAK MiB;" \
+    "/ baseline: $(ratio "$PEAK" "$baseline_mib")"
