@@ -80,7 +80,7 @@ started=$(date +%s)
 set +e
 QT_QPA_PLATFORM=offscreen KELVARO_STORM_EVENTS="$events" KELVARO_STORM_SECONDS=86400 \
     /usr/bin/time -v -o "$log.time" build/asan/tests/storm/storm_tests 2>&1 |
-    grep --line-buffered -v 'does not support propagateSizeHints' | tee "$log"
+    grep --line-buffered -v 'This plugin does not support' | tee "$log"
 status=${PIPESTATUS[0]}
 set -e
 seconds=$(($(date +%s) - started))
