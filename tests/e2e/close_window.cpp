@@ -1,10 +1,13 @@
 // Asks an X window to close the way a window manager's close button does, by a WM_DELETE_WINDOW
 // message, because bare Xvfb has no window manager and xdotool can only destroy or kill windows.
+// With --destroy it destroys the window from outside instead, as a crashed window manager or a
+// careless tool may, while leaving its program's connection open.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -25,14 +28,16 @@ bool TakesDeleteWindow(Display* display, Window window, Atom deleteWindow) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s WINDOW-ID\n", argv[0]);
+    const bool destroy = argc == 3 && std::strcmp(argv[1], "--destroy") == 0;
+    if (argc != 2 && !destroy) {
+        std::fprintf(stderr, "usage: %s [--destroy] WINDOW-ID\n", argv[0]);
         return 2;
     }
+    const char* const idText = argv[argc - 1];
     char* end = nullptr;
-    const unsigned long id = std::strtoul(argv[1], &end, 0);
-    if (end == argv[1] || *end != '\0' || id == 0) {
-        std::fprintf(stderr, "%s: not a window id: %s\n", argv[0], argv[1]);
+    const unsigned long id = std::strtoul(idText, &end, 0);
+    if (end == idText || *end != '\0' || id == 0) {
+        std::fprintf(stderr, "%s: not a window id: %s\n", argv[0], idText);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -41,12 +46,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Window window = id;
+    if (destroy) {
+        XDestroyWindow(display, window);
+        XSync(display, False);
+        XCloseDisplay(display);
+        return 0;
+    }
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     // A window that does not take part in the protocol would ignore the message, and the caller
     // would only notice by a timeout; say so at once instead.
     if (!TakesDeleteWindow(display, window, deleteWindow)) {
-        std::fprintf(stderr, "%s: window %s does not accept WM_DELETE_WINDOW\n", argv[0], argv[1]);
+        std::fprintf(stderr, "%s: window %s does not accept WM_DELETE_WINDOW\n", argv[0], idText);
         XCloseDisplay(display);
         return 1;
     }

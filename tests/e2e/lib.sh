@@ -2,7 +2,8 @@
 # shellcheck shell=bash disable=SC2034  # the scenarios read the globals set here
 # Sourced by scenarios.sh. Needs KELVARO (the program) and CLOSE_WINDOW (our WM_DELETE_WINDOW
 # sender). E2E_ARTIFACTS names a folder that keeps the screenshots and logs of a failed run (of
-# every run with E2E_KEEP set). Every wait polls with short pauses up to a bound, so a slow
+# every run with E2E_KEEP set). E2E_WM=openbox runs the scenario under that window manager, which
+# reparents and frames the windows as a full desktop does. Every wait polls with short pauses up to a bound, so a slow
 # machine only makes a scenario slower, and a broken program makes it fail instead of hang.
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-30} # seconds that any single wait may take
@@ -124,6 +125,98 @@ start_x() {
     SCREEN_H=${screen#*x}
     SCREEN_H=${SCREEN_H%%x*}
     log "Xvfb on $DISPLAY ($screen)"
+    case ${E2E_WM:-} in
+    '') ;;
+    openbox) start_openbox ;;
+    *) fail "unknown window manager '$E2E_WM'" ;;
+    esac
+    # The windows that belong to the server and the window manager, so that a scenario can tell
+    # whether the game left any of its own behind.
+    BASE_WINDOWS=$(root_children)
+}
+
+root_children() { xwininfo -root -children | sed -nE 's/^ *([0-9]+) child(ren)?.*/\1/p'; }
+
+# Openbox with its packaged configuration; a configuration of the user running the tests must
+# not change how it places or frames windows.
+start_openbox() {
+    mkdir -p "$WORK/config"
+    XDG_CONFIG_HOME="$WORK/config" openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    remember $!
+    retry "$E2E_TIMEOUT" wm_ready || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+    log "openbox manages $DISPLAY"
+}
+
+# A window manager announces itself on the root window once it manages the screen.
+wm_ready() {
+    kill -0 "${STARTED[-1]}" 2>/dev/null || fail "openbox ended at start: $(cat "$WORK/openbox.log")"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# frame_extents ID: the widths of the frame a window manager put around the window, on one line:
+# left, right, top, bottom. All 0 without a window manager.
+frame_extents() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -nE 's/.* = ([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)$/\1 \2 \3 \4/p')
+    echo "${extents:-0 0 0 0}"
+}
+
+# framed_centred ID X Y W H: is the window, frame and all, at the centre of the screen? X, Y, W
+# and H are its client area on the screen.
+framed_centred() {
+    local left right top bottom dx dy
+    read -r left right top bottom < <(frame_extents "$1")
+    dx=$((2 * ($2 - left) + $4 + left + right - SCREEN_W))
+    dy=$((2 * ($3 - top) + $5 + top + bottom - SCREEN_H))
+    log "window $1: client $4x$5 at $2,$3, frame $left $right $top $bottom, off centre by $((dx / 2)),$((dy / 2))"
+    ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2))
+}
+
+# --- A Wayland compositor ----------------------------------------------------------------------
+
+# Clients and the compositor meet in the runtime folder, which must be private to the user.
+runtime_dir() {
+    [ -d "$WORK/runtime" ] || mkdir -m 700 "$WORK/runtime"
+    echo "$WORK/runtime"
+}
+
+# start_weston: a headless Weston with a 1280 x 1024 output, drawn in software. --debug lets
+# weston-screenshooter take pictures of it.
+start_weston() {
+    WAYLAND_NAME=kelvaro-e2e
+    XDG_RUNTIME_DIR=$(runtime_dir) weston --backend=headless-backend.so --use-pixman --debug \
+        --socket="$WAYLAND_NAME" --width=1280 --height=1024 --idle-time=0 \
+        >"$WORK/weston.log" 2>&1 &
+    remember $!
+    retry "$E2E_TIMEOUT" weston_ready || fail "weston gave no socket: $(cat "$WORK/weston.log")"
+    log "weston on $WAYLAND_NAME"
+}
+
+weston_ready() {
+    kill -0 "${STARTED[-1]}" 2>/dev/null || fail "weston ended at start: $(cat "$WORK/weston.log")"
+    [ -S "$WORK/runtime/$WAYLAND_NAME" ]
+}
+
+# wayland_shot: the compositor's whole output, as SHOT.
+wayland_shot() {
+    rm -rf "$WORK/wayland-shots"
+    mkdir "$WORK/wayland-shots"
+    (cd "$WORK/wayland-shots" && XDG_RUNTIME_DIR=$WORK/runtime WAYLAND_DISPLAY=$WAYLAND_NAME \
+        weston-screenshooter >/dev/null 2>&1) || return 1
+    local pictures=("$WORK/wayland-shots"/*.png)
+    [ -f "${pictures[0]}" ] || return 1
+    SHOT="$WORK/wayland.png"
+    mv "${pictures[0]}" "$SHOT"
+}
+
+# wayland_window_shown: does the compositor show the game's window? Its blank board square and
+# panel are a large area of the form's colour, which nothing else on Weston's desktop has.
+wayland_window_shown() {
+    wayland_shot || return 1
+    local count
+    count=$(colours 0 0 1280 1024 | awk -v form="$FORM" '$2 == form {print $1}')
+    log "the compositor shows ${count:-0} pixels of the form's colour"
+    ((${count:-0} >= 600 * 600))
 }
 
 # --- The accessibility bus ----------------------------------------------------------------------
@@ -196,16 +289,39 @@ find_main() {
 }
 
 game_alive() { kill -0 "$GAME_PID" 2>/dev/null; }
+
+# launch_game [NAME=VALUE...] [-- ARGUMENT...]: starts the program as a desktop session would,
+# with the session's own display settings and nothing of the test's, and does not wait for it.
+launch_game() {
+    local -a settings=()
+    while (($# > 0)) && [ "$1" != -- ]; do
+        settings+=("$1")
+        shift
+    done
+    (($# > 0)) && shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u QT_SCALE_FACTOR \
+        -u QT_STYLE_OVERRIDE XDG_RUNTIME_DIR="$(runtime_dir)" "${settings[@]}" \
+        "$KELVARO" "$@" >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+    remember "$GAME_PID"
+}
+
+# end_game SIGNAL: sends the signal and waits for the program to end; sets GAME_STATUS.
+end_game() {
+    kill "-$1" "$GAME_PID"
+    retry "$E2E_TIMEOUT" game_ended || fail "the program did not end after SIG$1"
+    GAME_STATUS=0
+    wait "$GAME_PID" || GAME_STATUS=$?
+}
 game_ended() { ! game_alive; }
 
 # start_game [NAME=VALUE...]: starts the program with these extra environment settings, and
 # waits for its main window. Settings of the calling shell that would change the scale or the
 # Qt platform are dropped, so every scenario sees the same screen.
 start_game() {
-    mkdir -m 700 "$WORK/runtime"
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR \
         -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI -u QT_SCALE_FACTOR_ROUNDING_POLICY \
-        -u QT_STYLE_OVERRIDE QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime" "$@" \
+        -u QT_STYLE_OVERRIDE -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$(runtime_dir)" "$@" \
         "$KELVARO" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     remember "$GAME_PID"
@@ -220,13 +336,13 @@ panel_painted() {
     [ "$(client_pixel 604 300)" = "$FORM" ]
 }
 
-# Without a window manager the window is not reparented, so its position on the root window is
-# its client origin.
+# The client area's position on the root window, whether a window manager framed it or not.
 read_origin() {
     read -r OX OY WIN_W WIN_H < <(window_box "$MAIN")
 }
 
 # window_box ID: the window's x and y on the root window, its width and its height, on one line.
+# xwininfo gives the client's own position even in a frame, where xdotool counts the frame twice.
 window_box() {
     xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4}
         /^  Width:/ {w = $2} /^  Height:/ {h = $2} END {print x, y, w, h}'
@@ -272,8 +388,7 @@ press_play() { click_panel 61 532; }
 choose_black() { click_panel 40 472; }
 choose_white() { click_panel 40 505; }
 
-# type_into EDIT TEXT: replaces the text of edit box 1 (rows) or 2 (columns). With no window
-# manager the keyboard follows the pointer, which the click leaves over the box.
+# type_into EDIT TEXT: replaces the text of edit box 1 (rows) or 2 (columns).
 type_into() {
     local top
     case $1 in
@@ -511,11 +626,9 @@ box_has_stop_icon() {
     ((red >= 20))
 }
 
-# box_centred: is the box at the centre of the screen, where the game places its boxes?
-box_centred() {
-    local dx=$((2 * BX + BW - SCREEN_W)) dy=$((2 * BY + BH - SCREEN_H))
-    ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2))
-}
+# box_centred: is the box, with its frame if it has one, at the centre of the screen, where the
+# game places its boxes?
+box_centred() { framed_centred "$BOX" "$BX" "$BY" "$BW" "$BH"; }
 
 # ink_size IMAGE: width and height of the box around the image's dark pixels; "0 0" for none.
 ink_size() {

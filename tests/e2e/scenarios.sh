@@ -8,8 +8,6 @@ set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
-near() { (($1 - $2 <= 1 && $2 - $1 <= 1)); }
-
 # The window as it first shows: caption, size, place, icon and a blank board square; nothing
 # happens on the board before the first SET, and the keyboard starts in the row count.
 scenario_start() {
@@ -19,7 +17,7 @@ scenario_start() {
     caption=$(xdotool getwindowname "$MAIN")
     [[ $caption == "Kelvaro's Game ver.1.2  "* ]] || fail "caption is '$caption'"
     [ "${WIN_W}x$WIN_H" = 742x600 ] || fail "client area is ${WIN_W}x$WIN_H, not 742x600"
-    near "$OX" $(((SCREEN_W - 742) / 2)) && near "$OY" $(((SCREEN_H - 600) / 2)) ||
+    framed_centred "$MAIN" "$OX" "$OY" "$WIN_W" "$WIN_H" ||
         fail "window at $OX,$OY is not centred on the ${SCREEN_W}x$SCREEN_H screen"
     xprop -id "$MAIN" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32x32 icon"
     # The desktop entry's StartupWMClass relies on this class.
@@ -327,8 +325,8 @@ scenario_close() {
     close_game
     [ "$GAME_STATUS" -eq 0 ] || fail "the program ended with status $GAME_STATUS"
     local left
-    left=$(xwininfo -root -children | sed -nE 's/^ *([0-9]+) child(ren)?.*/\1/p')
-    [ "$left" = 0 ] || fail "$left windows are left on the display"
+    left=$(root_children)
+    [ "$left" = "$BASE_WINDOWS" ] || fail "$((left - BASE_WINDOWS)) windows are left on the display"
 }
 
 # nearest_upscale NAME: could the saved crop be a 1x image enlarged by pixel doubling? Then
@@ -474,6 +472,39 @@ scenario_keyboard() {
     expect_atspi none focused
 }
 
+# On a Wayland compositor alone the game runs natively: the compositor shows its window, it keeps
+# running, and it ends cleanly when the session asks it to, as at log-out.
+scenario_wayland() {
+    start_weston
+    launch_game WAYLAND_DISPLAY="$WAYLAND_NAME" XDG_SESSION_TYPE=wayland
+    retry "$E2E_TIMEOUT" wayland_window_shown || fail "the compositor never showed the window; game log: $(cat "$WORK/game.log")"
+    cp "$SHOT" "$WORK/wayland-window.png"
+    pause 2
+    game_alive || fail "the program ended by itself; its log: $(cat "$WORK/game.log")"
+    end_game TERM
+    [ "$GAME_STATUS" -eq 0 ] || fail "asked to end, the program ended with status $GAME_STATUS; its log: $(cat "$WORK/game.log")"
+}
+
+# With an X server and a compositor both reachable, as on a Wayland desktop with XWayland, the
+# game goes to X11, where it can centre its window; a platform the user names is used as given.
+scenario_wayland_choice() {
+    start_x
+    start_weston
+    launch_game DISPLAY="$DISPLAY" WAYLAND_DISPLAY="$WAYLAND_NAME" XDG_SESSION_TYPE=wayland
+    retry "$E2E_TIMEOUT" find_main || fail "no window appeared on the X server; game log: $(cat "$WORK/game.log")"
+    read_origin
+    framed_centred "$MAIN" "$OX" "$OY" "$WIN_W" "$WIN_H" || fail "the window on X11 is not centred"
+    ! wayland_window_shown || fail "the window showed on the compositor too"
+    close_game
+    [ "$GAME_STATUS" -eq 0 ] || fail "the program ended with status $GAME_STATUS"
+
+    launch_game DISPLAY="$DISPLAY" WAYLAND_DISPLAY="$WAYLAND_NAME" XDG_SESSION_TYPE=wayland -- -platform wayland
+    retry "$E2E_TIMEOUT" wayland_window_shown || fail "with -platform wayland the compositor never showed the window; game log: $(cat "$WORK/game.log")"
+    ! find_main || fail "with -platform wayland a window appeared on the X server"
+    end_game TERM
+    [ "$GAME_STATUS" -eq 0 ] || fail "asked to end, the program ended with status $GAME_STATUS"
+}
+
 # Pictures a game in progress for the README: a 5 x 7 position after the first move each way.
 screenshot() {
     local out=$1
@@ -501,8 +532,13 @@ start | setup | conversion_error | win | lose | computer_first | resize | close 
     finish_game
     log "PASS: $1"
     ;;
+wayland | wayland_choice)
+    "scenario_$1"
+    log "PASS: $1"
+    ;;
 *)
     echo "usage: $0 start|setup|conversion_error|win|lose|computer_first|resize|close|hidpi|keyboard" >&2
+    echo "       $0 wayland|wayland_choice" >&2
     echo "       $0 screenshot OUT.png" >&2
     exit 2
     ;;
