@@ -7,6 +7,7 @@
 #include "platform/sysutils.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,13 @@ public:
 // every character after the first in lower case ("/usr/bin/KELVARO.EXE" gives "Kelvaro").
 std::string TitleFromExecutable(const std::string& path);
 
+// What --help and --version say about the program.
+struct TProgramInfo {
+    std::string Name;    // "Kelvaro's Game"
+    std::string Version; // "1.2"
+    std::string Summary; // one line: what the program is
+};
+
 class TApplication {
 public:
     TApplication();
@@ -66,7 +74,14 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Creates the underlying Qt application; takes nothing from the command line.
+    // Reads the command line before Qt starts: prints the usage for --help and the version for
+    // --version, refuses options it does not know, and checks that a display can be opened,
+    // preferring X11 when a Wayland compositor is there too, unless the user chose a platform.
+    // Returns the status to exit with at once, having said why; otherwise keeps Qt's own
+    // options (-platform, -display, ...) for Initialize and returns nothing.
+    std::optional<int> ReadCommandLine(int argc, char** argv, const TProgramInfo& program);
+
+    // Creates the underlying Qt application, with the Qt options ReadCommandLine kept.
     void Initialize();
     // The main window itself carries the task-bar entry.
     bool MainFormOnTaskBar = false;
@@ -81,6 +96,8 @@ public:
 
     // Shows the main form centred on the screen and runs the event loop until it closes; then
     // deletes the forms the application owns, with their controls, and the Qt application.
+    // Meanwhile SIGTERM, SIGINT and SIGHUP close the main form as its close button does, and so
+    // does its window's destruction by another program.
     void Run();
 
     // The error box: the title as caption, the stop icon, the message with a full stop added

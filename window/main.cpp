@@ -1,10 +1,18 @@
-// The program entry: builds the application and its one window and runs until it is closed.
+// The program entry: reads the command line, then builds and runs the game's one window.
 #include "platform/forms.h"
 #include "platform/sysutils.h"
 #include "window/UKelvaro.h"
 
-int main() {
+#include <optional>
+
+int main(int argc, char** argv) {
     using namespace platform;
+    // Options are answered, and a missing display reported, before any window exists.
+    const TProgramInfo program{"Kelvaro's Game", KELVARO_VERSION,
+                               "slide your pieces and outplay the computer's Nim strategy"};
+    if (const std::optional<int> status = Application->ReadCommandLine(argc, argv, program)) {
+        return *status;
+    }
     try {
         Application->Initialize();
         Application->MainFormOnTaskBar = true;

@@ -6,6 +6,8 @@
 #include "platform/qt/form_impl.h"
 #include "platform/qt/form_widget.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/start_up.h"
+#include "platform/qt/window_manager.h"
 
 #include <QApplication>
 #include <QFont>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -44,9 +47,12 @@ class TApplication::Impl {
 public:
     std::unique_ptr<QApplication> Qt;
     std::string ExecutablePath;
-    std::vector<char> ProgramName;
-    char* Arguments[2] = {nullptr, nullptr};
-    int ArgumentCount = 1;
+    // Qt's own options from the command line, and the storage Qt's argc and argv point into
+    // for as long as the Qt application lives.
+    std::vector<std::string> QtArguments;
+    std::vector<std::vector<char>> ArgumentText;
+    std::vector<char*> Arguments;
+    int ArgumentCount = 0;
     // Declared after Qt, so the forms are gone before the Qt application.
     std::vector<std::unique_ptr<TForm>> Forms;
 };
@@ -94,13 +100,22 @@ void TApplication::Initialize() {
     if (QCoreApplication::instance() != nullptr) {
         return;
     }
-    // Qt sees the executable's own path and nothing of the real command line, which the
-    // program does not take.
+    // Qt sees the executable's own path and the Qt options ReadCommandLine kept, nothing else.
     Self->ExecutablePath = ExecutablePath();
-    Self->ProgramName.assign(Self->ExecutablePath.begin(), Self->ExecutablePath.end());
-    Self->ProgramName.push_back('\0');
-    Self->Arguments[0] = Self->ProgramName.data();
-    Self->Qt = std::make_unique<QApplication>(Self->ArgumentCount, Self->Arguments);
+    Self->ArgumentText.clear();
+    Self->ArgumentText.emplace_back(Self->ExecutablePath.begin(), Self->ExecutablePath.end());
+    for (const std::string& argument : Self->QtArguments) {
+        Self->ArgumentText.emplace_back(argument.begin(), argument.end());
+    }
+    Self->Arguments.clear();
+    for (std::vector<char>& text : Self->ArgumentText) {
+        text.push_back('\0');
+        Self->Arguments.push_back(text.data());
+    }
+    Self->ArgumentCount = static_cast<int>(Self->ArgumentText.size());
+    Self->Arguments.push_back(nullptr);
+    Self->Qt = std::make_unique<QApplication>(Self->ArgumentCount, Self->Arguments.data());
+    WatchForWindowsDestroyedFromOutside();
 
     // The face names the window asks for, mapped to installed fonts: IPAGothic and IPAPGothic
     // are metric-compatible with the two Japanese faces, and DejaVu Sans stands in for Tahoma,
@@ -108,6 +123,19 @@ void TApplication::Initialize() {
     QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+}
+
+std::optional<int> TApplication::ReadCommandLine(int argc, char** argv,
+                                                 const TProgramInfo& program) {
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + std::max(argc, 0));
+    const auto environment = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value != nullptr ? value : "");
+    };
+    StartOptions options =
+        ReadStartOptions(arguments, program, Title(), environment, std::cout, std::cerr);
+    Self->QtArguments = std::move(options.QtArguments);
+    return options.ExitStatus;
 }
 
 void TApplication::AdoptForm(TForm* form) {
@@ -143,6 +171,9 @@ void TApplication::Run() {
     const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     self.Closed = [] { QCoreApplication::exit(0); };
+    // The session's request to end (log-out, Ctrl+C, kill) closes the window like its close
+    // button, so the program ends with status 0 instead of dying by the signal.
+    const EndRequests endRequests([widget] { widget->close(); });
     mainForm->Show();
     QApplication::exec();
     QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -362,6 +363,9 @@ void TLabel::SetFocusControl(TWinControl* control) {
 }
 
 TEdit::TEdit(TWinControl* parent) : TWinControl(parent, std::make_unique<Impl>(new QLineEdit)) {
+    // Qt cuts a text at 32,767 characters without a word, and a cut count reads as another
+    // number; the box holds whatever is typed or pasted.
+    WidgetIn<QLineEdit>(*this)->setMaxLength(std::numeric_limits<int>::max());
     SetTabStopPolicy(Internals().Widget, true);
 }
 

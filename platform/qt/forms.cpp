@@ -5,10 +5,10 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/form_impl.h"
 #include "platform/qt/form_widget.h"
+#include "platform/qt/window_manager.h"
 
 #include <QIcon>
 #include <QPixmap>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -160,14 +160,9 @@ void TForm::Show() {
     FormImpl& self = FormImplOf(*this);
     QWidget* widget = self.Widget;
     if (!self.Centred) {
-        // The client area at the centre of the screen; the window manager puts its frame around.
+        // The whole window at the centre of the screen, frame and all.
         self.Centred = true;
-        if (const QScreen* screen = widget->screen()) {
-            const QRect area = screen->geometry();
-            widget->setGeometry(area.x() + (area.width() - widget->width()) / 2,
-                                area.y() + (area.height() - widget->height()) / 2, widget->width(),
-                                widget->height());
-        }
+        CentreOnScreen(*widget);
     }
     ApplyTabOrder(*this);
     widget->show();

@@ -472,6 +472,141 @@ scenario_keyboard() {
     expect_atspi none focused
 }
 
+# motif_field ID N: the Nth number (1-based) of the window's _MOTIF_WM_HINTS: 2 functions,
+# 3 decorations; 0 when the window has none.
+motif_field() {
+    local values
+    values=$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null | sed -nE 's/.* = (.*)$/\1/p' | tr -d ' ')
+    local -a fields
+    IFS=, read -r -a fields <<<"$values"
+    echo $((${fields[$2 - 1]:-0}))
+}
+
+window_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -nE 's/.*window state: (.*)$/\1/p'; }
+both_shown() { [ "$(window_state "$MAIN")" = Normal ] && [ "$(window_state "$BOX")" = Normal ]; }
+
+# green_in_box: the box's greenish pixels; Qt's style puts an olive-green arrow on its own OK
+# button, and nothing else in a box is green.
+green_in_box() {
+    local count colour green=0
+    while read -r count colour; do
+        if (("0x${colour:2:2}" >= 0x50 && "0x${colour:2:2}" > "0x${colour:0:2}" + 0x0C &&
+            "0x${colour:2:2}" > "0x${colour:4:2}" + 0x18)); then
+            green=$((green + count))
+        fi
+    done < <(colours "$BX" "$BY" "$BW" "$BH")
+    echo "$green"
+}
+
+# A message box is a dialog of the main window: framed with a title and a close button only,
+# kept above the window and tied to it; its one OK button is plain; and a window manager's
+# minimising does not take the game away.
+scenario_box_manners() {
+    start_x
+    start_game
+    set_counts 1 4
+    board_layout 1 4
+    place B..W
+    press_play
+    click_cell 0 2
+    await_box
+    xprop -id "$BOX" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DIALOG' ||
+        fail "the box is no dialog: $(xprop -id "$BOX" _NET_WM_WINDOW_TYPE)"
+    # Motif's bits: 1 all; functions 8 minimise, 16 maximise; decorations 32 and 64 their buttons.
+    local functions decorations
+    functions=$(motif_field "$BOX" 2) decorations=$(motif_field "$BOX" 3)
+    ((functions != 0 && (functions & 25) == 0)) || fail "the box's functions are $functions"
+    ((decorations != 0 && (decorations & 97) == 0)) || fail "the box's decorations are $decorations"
+    local green
+    green=$(green_in_box)
+    ((green == 0)) || fail "the OK button shows an icon: $green green pixels"
+    if [ -n "${E2E_WM:-}" ]; then
+        local actions
+        actions=$(xprop -id "$BOX" _NET_WM_ALLOWED_ACTIONS)
+        ! grep -q MAXIMIZE <<<"$actions" || fail "the box can be maximised: $actions"
+        # The window manager stacks the box above the game's window.
+        local stacking
+        stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed -nE 's/.*# (.*)$/\1/p' | tr -d ' ' | tr , '\n')
+        (($(grep -nx "$(printf '0x%x' "$BOX")" <<<"$stacking" | cut -d: -f1) > \
+            $(grep -nx "$(printf '0x%x' "$MAIN")" <<<"$stacking" | cut -d: -f1))) ||
+            fail "the box is not above the window: $stacking"
+        # Openbox minimises a dialog with its main window; the box comes back, and the game too.
+        xdotool windowminimize "$BOX"
+        pause 0.5
+        retry "$E2E_TIMEOUT" both_shown ||
+            fail "after minimising the box the window is $(window_state "$MAIN"), the box $(window_state "$BOX")"
+        one_box || fail "the box is gone after minimising it"
+    fi
+    close_box
+    expect_board ..BW
+}
+
+# Windows destroyed by another program: a box so destroyed no longer blocks the game, and the
+# game's own window so destroyed ends the program as closing it does.
+scenario_destroyed() {
+    start_x
+    start_game
+    type_into 1 x
+    press_set
+    await_box
+    "$CLOSE_WINDOW" --destroy "$BOX" || fail "the box could not be destroyed"
+    retry "$E2E_TIMEOUT" no_box || fail "the destroyed box is still listed"
+    set_counts 3 8
+    board_layout 3 8
+    expect_board ........ ........ ........
+    "$CLOSE_WINDOW" --destroy "$MAIN" || fail "the window could not be destroyed"
+    retry "$E2E_TIMEOUT" game_ended || fail "the program runs on without its window"
+    GAME_STATUS=0
+    wait "$GAME_PID" || GAME_STATUS=$?
+    [ "$GAME_STATUS" -eq 0 ] || fail "the program ended with status $GAME_STATUS; its log: $(cat "$WORK/game.log")"
+    ! grep -q 'Error' "$WORK/game.log" || fail "the program printed X errors: $(cat "$WORK/game.log")"
+    [ "$(root_children)" = "$BASE_WINDOWS" ] || fail "windows are left on the display"
+}
+
+# run_cli NAME=VALUE... -- ARGUMENT...: runs the program to its end with only these settings;
+# sets CLI_STATUS, CLI_OUT and CLI_ERR.
+run_cli() {
+    local -a settings=()
+    while [ "$1" != -- ]; do
+        settings+=("$1")
+        shift
+    done
+    shift
+    CLI_STATUS=0
+    env -i PATH="$PATH" HOME="$WORK" XDG_RUNTIME_DIR="$(runtime_dir)" "${settings[@]}" \
+        timeout 20 "$KELVARO" "$@" >"$WORK/cli.out" 2>"$WORK/cli.err" || CLI_STATUS=$?
+    CLI_OUT=$(cat "$WORK/cli.out") CLI_ERR=$(cat "$WORK/cli.err")
+}
+
+# The command line as a person at a terminal meets it: help and version without a display, a
+# clear line and status 1 with none, an unknown option refused before any window, and Qt's own
+# options still at work.
+scenario_command_line() {
+    run_cli -- --help
+    [ "$CLI_STATUS" -eq 0 ] && [[ $CLI_OUT == "Usage: Kelvaro "* ]] && [ -z "$CLI_ERR" ] ||
+        fail "--help: status $CLI_STATUS, out '$CLI_OUT', errors '$CLI_ERR'"
+    run_cli -- --version
+    [ "$CLI_STATUS" -eq 0 ] && [ "$CLI_OUT" = "Kelvaro's Game 1.2" ] ||
+        fail "--version: status $CLI_STATUS, out '$CLI_OUT', errors '$CLI_ERR'"
+    local display
+    for display in '' DISPLAY=:4242; do
+        run_cli $display --
+        [ "$CLI_STATUS" -eq 1 ] || fail "with '$display' the status is $CLI_STATUS: $CLI_ERR"
+        [ "$(wc -l <"$WORK/cli.err")" -eq 1 ] && [[ $CLI_ERR == "Kelvaro: cannot open a display ("*"); start it from a desktop session" ]] ||
+            fail "with '$display' the program says: $CLI_ERR"
+    done
+    start_x
+    run_cli DISPLAY="$DISPLAY" -- --no-such-option
+    [ "$CLI_STATUS" -eq 2 ] && [ "$CLI_ERR" = "Kelvaro: unknown option '--no-such-option'; 'Kelvaro --help' lists the options" ] ||
+        fail "an unknown option: status $CLI_STATUS, errors '$CLI_ERR'"
+    [ "$(root_children)" = "$BASE_WINDOWS" ] || fail "an unknown option left a window"
+    # Qt's -display names the X display where DISPLAY is unset.
+    launch_game -- -display "$DISPLAY"
+    retry "$E2E_TIMEOUT" find_main || fail "with -display no window appeared; game log: $(cat "$WORK/game.log")"
+    close_game
+    [ "$GAME_STATUS" -eq 0 ] || fail "the program ended with status $GAME_STATUS"
+}
+
 # On a Wayland compositor alone the game runs natively: the compositor shows its window, it keeps
 # running, and it ends cleanly when the session asks it to, as at log-out.
 scenario_wayland() {
@@ -527,18 +662,18 @@ screenshot)
     screenshot "${2:?where to save the picture}"
     finish_game
     ;;
-start | setup | conversion_error | win | lose | computer_first | resize | close | hidpi | keyboard)
+start | setup | conversion_error | win | lose | computer_first | resize | close | hidpi | keyboard | box_manners)
     "scenario_$1"
     finish_game
     log "PASS: $1"
     ;;
-wayland | wayland_choice)
+destroyed | command_line | wayland | wayland_choice)
     "scenario_$1"
     log "PASS: $1"
     ;;
 *)
-    echo "usage: $0 start|setup|conversion_error|win|lose|computer_first|resize|close|hidpi|keyboard" >&2
-    echo "       $0 wayland|wayland_choice" >&2
+    echo "usage: $0 start|setup|conversion_error|win|lose|computer_first|resize|close|hidpi|keyboard|box_manners" >&2
+    echo "       $0 destroyed|command_line|wayland|wayland_choice" >&2
     echo "       $0 screenshot OUT.png" >&2
     exit 2
     ;;

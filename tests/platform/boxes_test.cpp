@@ -48,6 +48,11 @@ TEST(Boxes, ShowTitleTextIconAndOneOkButtonAndCloseWithEsc) {
         EXPECT_EQ(box.Text, c.Text) << c.What;
         EXPECT_EQ(box.Icon, c.Icon) << c.What;
         EXPECT_EQ(box.Buttons, std::vector<std::string>{"OK"}) << c.What;
+        // A dialog, which a window manager frames with a title and a close button only.
+        EXPECT_EQ(box.Flags & Qt::WindowType_Mask, Qt::Dialog) << c.What;
+        EXPECT_TRUE(box.Flags & Qt::CustomizeWindowHint) << c.What;
+        EXPECT_FALSE(box.Flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+            << c.What;
         EXPECT_EQ(box.Format, Qt::PlainText) << c.What;
         EXPECT_LE(std::abs(box.Geometry.center().x() - screen.center().x()), 1) << c.What;
         EXPECT_LE(std::abs(box.Geometry.center().y() - screen.center().y()), 1) << c.What;

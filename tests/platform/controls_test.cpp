@@ -190,6 +190,26 @@ TEST_F(ControlsTest, TextsAndCaptionsRoundTripInUtf8) {
     EXPECT_EQ(WidgetOf(*Form)->windowTitle().toStdString(), "Kelvaro's Game ver.1.2");
 }
 
+// However it arrives, set by the program, pasted or typed, a long text is kept whole: Qt's own
+// limit of 32,767 characters would cut a count into another number without a word.
+TEST_F(ControlsTest, EditBoxesHoldTextsOfAnyLength) {
+    auto* edit = new TEdit(Panel);
+    auto* line = static_cast<QLineEdit*>(WidgetOf(*edit));
+    const std::string longCount = std::string(40000, '0') + "8";
+    edit->SetText(longCount);
+    EXPECT_EQ(edit->Text(), longCount) << "set by the program";
+
+    edit->SetText("");
+    line->insert(QString::fromStdString(longCount)); // what a paste does
+    EXPECT_EQ(edit->Text(), longCount) << "pasted";
+
+    ShowForm();
+    edit->SetFocus();
+    QTest::keyClick(line, Qt::Key_End);
+    QTest::keyClicks(line, QStringLiteral("9"));
+    EXPECT_EQ(edit->Text(), longCount + "9") << "typed after the pasted text";
+}
+
 TEST_F(ControlsTest, RadioButtonsExcludeOthersOnTheSameParentOnly) {
     auto* black = new TRadioButton(Panel);
     auto* white = new TRadioButton(Panel);

@@ -28,6 +28,7 @@ void ReadShown(const QMessageBox& box, SeenBox& seen) {
         seen.Format = label->textFormat();
     }
     seen.Geometry = box.geometry();
+    seen.Flags = box.windowFlags();
 }
 
 } // namespace

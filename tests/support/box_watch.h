@@ -21,6 +21,7 @@ struct SeenBox {
     std::vector<std::string> Buttons;
     Qt::TextFormat Format = Qt::AutoText;
     QRect Geometry;
+    Qt::WindowFlags Flags;
 };
 
 // While it lives, every message box that shows is recorded and closed with Esc, also one shown

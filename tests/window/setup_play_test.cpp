@@ -87,7 +87,13 @@ struct CountTextCase {
 
 // Printed in test names and failures instead of the case's bytes.
 void PrintTo(const CountTextCase& c, std::ostream* out) {
-    *out << "'" << c.Rows << "' x '" << c.Cols << "'";
+    // A long text is named by its length and its end, which keeps the test's name short.
+    const auto shown = [](const std::string& text) {
+        return text.size() <= 16 ? "'" + text + "'"
+                                 : std::to_string(text.size()) + " characters ending '" +
+                                       text.substr(text.size() - 4) + "'";
+    };
+    *out << shown(c.Rows) << " x " << shown(c.Cols);
 }
 
 class AcceptedCounts : public FormTest, public ::testing::WithParamInterface<CountTextCase> {};
@@ -101,14 +107,16 @@ TEST_P(AcceptedCounts, MakeABoardOfThatSize) {
     EXPECT_EQ(Form->Board->Cells.size(), static_cast<std::size_t>(c.WantRows) * c.WantCols);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, AcceptedCounts,
-                         ::testing::Values(CountTextCase{" 8", "$8", 8, 8},
-                                           CountTextCase{"0x3", "+010", 3, 10},
-                                           CountTextCase{"0", "0", 0, 0},
-                                           CountTextCase{"0", "2147483647", 0, 2147483647},
-                                           CountTextCase{"1", "599", 1, 599},
-                                           // The largest board SET accepts.
-                                           CountTextCase{"2048", "2048", 2048, 2048}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AcceptedCounts,
+    ::testing::Values(CountTextCase{" 8", "$8", 8, 8}, CountTextCase{"0x3", "+010", 3, 10},
+                      CountTextCase{"0", "0", 0, 0},
+                      CountTextCase{"0", "2147483647", 0, 2147483647},
+                      CountTextCase{"1", "599", 1, 599},
+                      // The largest board SET accepts.
+                      CountTextCase{"2048", "2048", 2048, 2048},
+                      // Longer than Qt's usual limit for an edit box.
+                      CountTextCase{std::string(40000, '0') + "8", "8", 8, 8}));
 
 struct RefusedCase {
     std::string Rows, Cols;

@@ -1,0 +1,318 @@
+// Before Qt starts: the command line, the choice of a display that can be opened, and the
+// session's requests to end. Qt itself aborts when it finds no display, so whether one answers
+// is asked here first, in plain X and socket calls.
+#include "platform/qt/start_up.h"
+
+#include <QLibraryInfo>
+#include <QSocketNotifier>
+
+#include <xcb/xcb.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// Qt's standard options (QGuiApplication, QApplication, and the X11 platform's) that take a
+// value as the next argument, and those that stand alone. Qt reads "--name" as "-name" too.
+constexpr std::array<std::string_view, 12> QtOptionsWithValue = {
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "display",         "geometry",           "style",         "stylesheet"};
+constexpr std::array<std::string_view, 4> QtFlags = {"reverse", "widgetcount", "nograb", "dograb"};
+// Options Qt takes only in the form -name=value.
+constexpr std::array<std::string_view, 5> QtOptionsWithEquals = {
+    "style", "stylesheet", "qmljsdebugger", "dialogs", "fontengine"};
+
+template <std::size_t N>
+bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
+    for (std::string_view known : names) {
+        if (known == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void PrintUsage(std::ostream& out, const TProgramInfo& program, const std::string& title) {
+    out << "Usage: " << title << " [--help | --version] [Qt options]\n"
+        << program.Name << ' ' << program.Version << ": " << program.Summary << "\n\n"
+        << "Options:\n"
+        << "  -h, --help          print this help and exit\n"
+        << "  -v, --version       print the name and version and exit\n"
+        << "  -platform NAME      use this Qt platform: xcb (X11) or wayland\n"
+        << "  -display DISPLAY    use this X display instead of $DISPLAY\n"
+        << "Qt's other standard options work as well; see the manual page " << title << "(6).\n\n"
+        << "With both an X server and a Wayland compositor there, as on a Wayland desktop with\n"
+        << "XWayland, the game runs on X11, where it can centre its window; QT_QPA_PLATFORM or\n"
+        << "-platform chooses otherwise.\n\n"
+        << "Exit status: 0 once the window is closed, 1 when no display can be opened, 2 for\n"
+        << "a command line the game does not understand.\n";
+}
+
+// Whether an X server answers on that display name; `problem` says why not.
+bool XAnswers(const std::string& name, std::string& problem) {
+    if (name.empty()) {
+        problem = "DISPLAY is unset";
+        return false;
+    }
+    xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (!answers) {
+        problem = "no X server answers on '" + name + "'";
+    }
+    return answers;
+}
+
+// Whether a Wayland compositor listens on that display name, found as libwayland finds it:
+// an absolute path, or a name in XDG_RUNTIME_DIR.
+bool WaylandAnswers(const std::string& name, const std::string& runtimeDir, std::string& problem) {
+    if (name.empty()) {
+        problem = "WAYLAND_DISPLAY is unset";
+        return false;
+    }
+    if (name.front() != '/' && runtimeDir.empty()) {
+        problem = "XDG_RUNTIME_DIR is unset, so the Wayland display '" + name + "' cannot be found";
+        return false;
+    }
+    const std::string path = name.front() == '/' ? name : runtimeDir + "/" + name;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    bool answers = false;
+    if (path.size() < sizeof(address.sun_path)) {
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (socket >= 0) {
+            answers = ::connect(socket, reinterpret_cast<const sockaddr*>(&address),
+                                sizeof(address)) == 0;
+            ::close(socket);
+        }
+    }
+    if (!answers) {
+        problem = "no Wayland compositor answers on '" + name + "'";
+    }
+    return answers;
+}
+
+bool WaylandPluginInstalled() {
+    const std::filesystem::path plugins =
+        QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString();
+    std::error_code error;
+    return std::filesystem::exists(plugins / "platforms" / "libqwayland-generic.so", error);
+}
+
+struct Display {
+    std::string Platform; // as chosen by -platform or QT_QPA_PLATFORM; empty when not chosen
+    std::string XName;    // -display, or DISPLAY
+};
+
+// The platform to add to Qt's arguments ("" for none), or a problem that stops the program.
+std::string ChooseDisplay(const Display& display,
+                          const std::function<std::string(const char*)>& environment,
+                          std::string& problem) {
+    const std::string waylandName = environment("WAYLAND_DISPLAY");
+    const std::string runtimeDir = environment("XDG_RUNTIME_DIR");
+    std::string xProblem;
+    std::string waylandProblem;
+    if (!display.Platform.empty()) {
+        // The user's choice is used as given. Only when every choice is X11 or Wayland and none
+        // of them answers is it known that Qt would abort.
+        std::string_view rest = display.Platform;
+        bool onlyKnown = true;
+        bool any = false;
+        while (!rest.empty()) {
+            const std::size_t end = rest.find(';');
+            const std::string_view entry = rest.substr(0, end);
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+            const std::string_view plugin = entry.substr(0, entry.find(':'));
+            if (plugin == "xcb") {
+                any = any || XAnswers(display.XName, xProblem);
+            } else if (plugin.substr(0, 7) == "wayland") {
+                any = any || WaylandAnswers(waylandName, runtimeDir, waylandProblem);
+            } else if (!plugin.empty()) {
+                onlyKnown = false;
+            }
+        }
+        if (!any && onlyKnown) {
+            problem = xProblem.empty()         ? waylandProblem
+                      : waylandProblem.empty() ? xProblem
+                                               : xProblem + "; " + waylandProblem;
+        }
+        return "";
+    }
+    if (XAnswers(display.XName, xProblem)) {
+        return "xcb";
+    }
+    if (WaylandAnswers(waylandName, runtimeDir, waylandProblem)) {
+        if (!WaylandPluginInstalled()) {
+            problem = "only a Wayland compositor is there, and Qt's Wayland plugin (Debian "
+                      "package qt6-wayland) is not installed";
+            return "";
+        }
+        return "wayland";
+    }
+    if (display.XName.empty() && waylandName.empty()) {
+        problem = "DISPLAY and WAYLAND_DISPLAY are unset";
+    } else {
+        problem = xProblem + "; " + waylandProblem;
+    }
+    return "";
+}
+
+} // namespace
+
+StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
+                              const TProgramInfo& program, const std::string& title,
+                              const std::function<std::string(const char*)>& environment,
+                              std::ostream& out, std::ostream& errors) {
+    StartOptions options;
+    bool help = false;
+    bool version = false;
+    Display display{environment("QT_QPA_PLATFORM"), environment("DISPLAY")};
+    const auto refuse = [&](const std::string& what) {
+        errors << title << ": " << what << "; '" << title << " --help' lists the options\n";
+        options.ExitStatus = 2;
+        return options;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "-h" || argument == "--help") {
+            help = true;
+            continue;
+        }
+        if (argument == "-v" || argument == "--version") {
+            version = true;
+            continue;
+        }
+        if (argument.size() < 2 || argument[0] != '-') {
+            return refuse("unexpected argument '" + argument + "'; the game takes no file");
+        }
+        std::string_view name = std::string_view(argument).substr(argument[1] == '-' ? 2 : 1);
+        const std::size_t equals = name.find('=');
+        if (equals != std::string_view::npos) {
+            if (!Contains(QtOptionsWithEquals, name.substr(0, equals))) {
+                return refuse("unknown option '" + argument + "'");
+            }
+            options.QtArguments.push_back(argument);
+            continue;
+        }
+        if (Contains(QtFlags, name)) {
+            options.QtArguments.push_back(argument);
+            continue;
+        }
+        if (!Contains(QtOptionsWithValue, name)) {
+            return refuse("unknown option '" + argument + "'");
+        }
+        if (i + 1 == arguments.size()) {
+            return refuse("option '" + argument + "' needs a value");
+        }
+        const std::string& value = arguments[++i];
+        if (name == "platform") {
+            display.Platform = value;
+        } else if (name == "display") {
+            display.XName = value;
+        }
+        options.QtArguments.push_back(argument);
+        options.QtArguments.push_back(value);
+    }
+    if (help) {
+        PrintUsage(out, program, title);
+        options.ExitStatus = 0;
+        return options;
+    }
+    if (version) {
+        out << program.Name << ' ' << program.Version << '\n';
+        options.ExitStatus = 0;
+        return options;
+    }
+    std::string problem;
+    const std::string platform = ChooseDisplay(display, environment, problem);
+    if (!problem.empty()) {
+        errors << title << ": cannot open a display (" << problem
+               << "); start it from a desktop session\n";
+        options.ExitStatus = 1;
+        return options;
+    }
+    if (!platform.empty()) {
+        options.QtArguments.insert(options.QtArguments.begin(), {"-platform", platform});
+    }
+    return options;
+}
+
+// --- Requests to end
+// ------------------------------------------------------------------------------
+
+namespace {
+
+// The write end of the pipe the signal handler writes to; a handler may do little else.
+volatile std::sig_atomic_t SignalPipe = -1;
+
+extern "C" void NoteEndRequest(int) {
+    const int saved = errno;
+    const char byte = 1;
+    if (SignalPipe >= 0) {
+        [[maybe_unused]] const auto written = ::write(SignalPipe, &byte, 1);
+    }
+    errno = saved;
+}
+
+constexpr std::array<int, 3> EndSignals = {SIGTERM, SIGINT, SIGHUP};
+
+} // namespace
+
+class EndRequests::Impl {
+public:
+    int Pipe[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> Notifier;
+    std::array<struct sigaction, EndSignals.size()> Previous{};
+};
+
+EndRequests::EndRequests(std::function<void()> endRequested) : Self(new Impl) {
+    if (::pipe2(Self->Pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        return; // the signals keep their default: the process ends at once
+    }
+    Self->Notifier = std::make_unique<QSocketNotifier>(Self->Pipe[0], QSocketNotifier::Read);
+    QObject::connect(Self->Notifier.get(), &QSocketNotifier::activated,
+                     [pipe = Self->Pipe[0], endRequested = std::move(endRequested)] {
+                         char bytes[16];
+                         while (::read(pipe, bytes, sizeof bytes) > 0) {
+                         }
+                         endRequested();
+                     });
+    SignalPipe = Self->Pipe[1];
+    struct sigaction action {};
+    action.sa_handler = NoteEndRequest;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < EndSignals.size(); ++i) {
+        sigaction(EndSignals[i], &action, &Self->Previous[i]);
+    }
+}
+
+EndRequests::~EndRequests() {
+    if (Self->Notifier != nullptr) {
+        for (std::size_t i = 0; i < EndSignals.size(); ++i) {
+            sigaction(EndSignals[i], &Self->Previous[i], nullptr);
+        }
+        SignalPipe = -1;
+        Self->Notifier.reset();
+        ::close(Self->Pipe[0]);
+        ::close(Self->Pipe[1]);
+    }
+    delete Self;
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+// Before Qt starts: the command line, the choice of a display that can be opened, and the
+// session's requests to end.
+#pragma once
+
+#include "platform/forms.h"
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// What the command line and the environment ask for, read before any part of Qt runs.
+struct StartOptions {
+    // Set when the program ends at once with this status, having printed why.
+    std::optional<int> ExitStatus;
+    // The arguments Qt is started with after the program's own name, in order.
+    std::vector<std::string> QtArguments;
+};
+
+// Answers --help and --version on `out`; refuses an unknown option or argument with one line on
+// `errors`; and, unless told otherwise, checks that a display can be opened. With no platform
+// chosen (by QT_QPA_PLATFORM or -platform), an X server is preferred to a Wayland compositor,
+// since only under X11 can a program place its windows itself. `environment` reads a variable,
+// empty when unset.
+StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
+                              const TProgramInfo& program, const std::string& title,
+                              const std::function<std::string(const char*)>& environment,
+                              std::ostream& out, std::ostream& errors);
+
+// While one exists, SIGTERM, SIGINT and SIGHUP (log-out, Ctrl+C, a closed terminal) run
+// `endRequested` from the event loop instead of killing the process, so the program ends as if
+// its window were closed.
+class EndRequests {
+public:
+    explicit EndRequests(std::function<void()> endRequested);
+    ~EndRequests();
+    EndRequests(const EndRequests&) = delete;
+    EndRequests& operator=(const EndRequests&) = delete;
+
+private:
+    class Impl;
+    Impl* Self;
+};
+
+} // namespace platform

@@ -1,0 +1,203 @@
+// Living with a window manager under X11: the frame asked for before a window maps, so that the
+// framed window can be centred, and windows that another program destroys.
+#include "platform/qt/window_manager.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// The X connection Qt uses, or none when Qt runs on another platform.
+xcb_connection_t* XConnection() {
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (app == nullptr) {
+        return nullptr;
+    }
+    const auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+template <class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply> Owned<Reply> Own(Reply* reply) {
+    return Owned<Reply>(reply, &std::free);
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
+    const auto reply = Own(xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+        nullptr));
+    return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The 32-bit values of a window property, or none.
+std::vector<std::uint32_t> Values(xcb_connection_t* connection, xcb_window_t window,
+                                  xcb_atom_t property) {
+    const auto reply = Own(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+        nullptr));
+    if (reply == nullptr || reply->format != 32) {
+        return {};
+    }
+    const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::vector<std::uint32_t>(first, first + count);
+}
+
+// Whether a window manager runs that answers _NET_REQUEST_FRAME_EXTENTS, as EWMH asks of one.
+bool ManagerAnswersFrameRequests(xcb_connection_t* connection, xcb_window_t root,
+                                 xcb_atom_t request) {
+    if (Values(connection, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK")).empty()) {
+        return false;
+    }
+    const auto supported = Values(connection, root, Atom(connection, "_NET_SUPPORTED"));
+    return std::find(supported.begin(), supported.end(), request) != supported.end();
+}
+
+struct Extents {
+    double Left = 0, Right = 0, Top = 0, Bottom = 0;
+};
+
+// The frame the window manager puts, or will put, around the window, in the widget's logical
+// pixels; all zero without a window manager. A window manager that announces the request
+// answers it at once; should it not, the wait ends after a fifth of a second.
+Extents FrameExtents(QWidget& window) {
+    xcb_connection_t* connection = XConnection();
+    if (connection == nullptr) {
+        return {};
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto tree =
+        Own(xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
+    if (tree == nullptr) {
+        return {};
+    }
+    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    if (!ManagerAnswersFrameRequests(connection, tree->root, request)) {
+        return {};
+    }
+    auto values = Values(connection, id, extents);
+    if (values.size() != 4) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = id;
+        message.type = request;
+        xcb_send_event(connection, 0, tree->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        while ((values = Values(connection, id, extents)).size() != 4 &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (values.size() != 4) {
+            return {};
+        }
+    }
+    // X counts device pixels; the widget's geometry is logical.
+    const double ratio = window.devicePixelRatioF();
+    return {values[0] / ratio, values[1] / ratio, values[2] / ratio, values[3] / ratio};
+}
+
+class DestroyedFromOutside final : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const int kind = event->response_type & ~0x80;
+        if (kind == 0) {
+            // Qt still speaks to the vanished window as it hides and deletes it; the X server's
+            // refusals are expected and say nothing a person needs to read.
+            const auto* error = static_cast<const xcb_generic_error_t*>(message);
+            return Gone.count(error->resource_id) != 0;
+        }
+        if (kind != XCB_DESTROY_NOTIFY) {
+            return false;
+        }
+        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->internalWinId() == destroyed->window) {
+                Gone.insert(destroyed->window);
+                // Not from inside Qt's event handling: the box's loop or the form's close runs
+                // next, as for any other event.
+                QTimer::singleShot(0, widget, [window = QPointer<QWidget>(widget)] {
+                    if (window == nullptr) {
+                        return;
+                    }
+                    if (auto* dialog = qobject_cast<QDialog*>(window.data())) {
+                        dialog->done(QDialog::Accepted);
+                    } else {
+                        window->close();
+                    }
+                });
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::set<std::uint32_t> Gone;
+};
+
+} // namespace
+
+void CentreOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const Extents frame = FrameExtents(window);
+    const QRect area = screen->geometry();
+    const double framedWidth = window.width() + frame.Left + frame.Right;
+    const double framedHeight = window.height() + frame.Top + frame.Bottom;
+    // The client area's place is set; the window manager puts the frame around it.
+    const auto x = static_cast<int>(std::floor((area.width() - framedWidth) / 2 + frame.Left));
+    const auto y = static_cast<int>(std::floor((area.height() - framedHeight) / 2 + frame.Top));
+    window.setGeometry(area.x() + x, area.y() + y, window.width(), window.height());
+}
+
+void WatchForWindowsDestroyedFromOutside() {
+    if (XConnection() == nullptr) {
+        return;
+    }
+    // One watcher for the life of the program, given to each Qt application made; Qt keeps a
+    // pointer to it.
+    static DestroyedFromOutside watcher;
+    static QPointer<QCoreApplication> watched;
+    if (watched != QCoreApplication::instance()) {
+        watched = QCoreApplication::instance();
+        watched->installNativeEventFilter(&watcher);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,260 @@
+// The command line and the choice of display before Qt starts, and the session's signals to end.
+#include "platform/qt/start_up.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using platform::EndRequests;
+using platform::ReadStartOptions;
+using platform::StartOptions;
+
+namespace {
+
+const platform::TProgramInfo Program{"Kelvaro's Game", "1.2", "a board game"};
+
+// A Wayland compositor's socket, as far as a client's connect can tell: a Unix socket that
+// listens, in a private runtime folder.
+class FakeCompositor {
+public:
+    FakeCompositor() {
+        char pattern[] = "/tmp/kelvaro-runtime.XXXXXX";
+        RuntimeDir = mkdtemp(pattern);
+        Socket = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = RuntimeDir + "/" + Name;
+        path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+        Listening =
+            bind(Socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+            listen(Socket, 4) == 0;
+    }
+    ~FakeCompositor() {
+        close(Socket);
+        std::filesystem::remove_all(RuntimeDir);
+    }
+    FakeCompositor(const FakeCompositor&) = delete;
+    FakeCompositor& operator=(const FakeCompositor&) = delete;
+
+    std::string RuntimeDir;
+    const std::string Name = "wayland-test";
+    int Socket = -1;
+    bool Listening = false;
+};
+
+struct StartCase {
+    const char* What;
+    std::vector<std::string> Arguments;
+    std::map<std::string, std::string> Environment; // "RUNTIME" stands for the fake one's folder
+    std::optional<int> Status;
+    std::string Out;    // the start of what is printed on standard output
+    std::string Errors; // all that is printed on standard error
+    std::vector<std::string> QtArguments;
+};
+
+const char* const Usage = "Usage: Kelvaro [--help | --version] [Qt options]\n"
+                          "Kelvaro's Game 1.2: a board game\n";
+const char* const NoDisplay =
+    "Kelvaro: cannot open a display (DISPLAY and WAYLAND_DISPLAY are unset); start it from a "
+    "desktop session\n";
+
+std::string Refusal(const std::string& what) {
+    return "Kelvaro: " + what + "; 'Kelvaro --help' lists the options\n";
+}
+
+std::string CannotOpen(const std::string& why) {
+    return "Kelvaro: cannot open a display (" + why + "); start it from a desktop session\n";
+}
+
+} // namespace
+
+TEST(StartOptions, AnswerOptionsRefuseUnknownOnesAndFindADisplay) {
+    const FakeCompositor compositor;
+    ASSERT_TRUE(compositor.Listening);
+    const std::vector<StartCase> cases = {
+        {"help", {"--help"}, {}, 0, Usage, "", {}},
+        {"short help", {"-h"}, {}, 0, Usage, "", {}},
+        {"help wins over the version", {"--version", "--help"}, {}, 0, Usage, "", {}},
+        {"version", {"--version"}, {}, 0, "Kelvaro's Game 1.2\n", "", {}},
+        {"short version", {"-v"}, {}, 0, "Kelvaro's Game 1.2\n", "", {}},
+        {"unknown option",
+         {"--colour"},
+         {{"QT_QPA_PLATFORM", "offscreen"}},
+         2,
+         "",
+         Refusal("unknown option '--colour'"),
+         {}},
+        {"unknown option of Qt's form",
+         {"-foo=bar"},
+         {{"QT_QPA_PLATFORM", "offscreen"}},
+         2,
+         "",
+         Refusal("unknown option '-foo=bar'"),
+         {}},
+        {"an argument",
+         {"game.txt"},
+         {{"QT_QPA_PLATFORM", "offscreen"}},
+         2,
+         "",
+         Refusal("unexpected argument 'game.txt'; the game takes no file"),
+         {}},
+        {"a refusal comes before the display",
+         {"--colour"},
+         {},
+         2,
+         "",
+         Refusal("unknown option '--colour'"),
+         {}},
+        {"Qt option without its value",
+         {"-platform"},
+         {},
+         2,
+         "",
+         Refusal("option '-platform' needs a value"),
+         {}},
+        {"Qt's options are kept in order",
+         {"-style=fusion", "-reverse", "--qwindowtitle", "x"},
+         {{"QT_QPA_PLATFORM", "offscreen"}},
+         std::nullopt,
+         "",
+         "",
+         {"-style=fusion", "-reverse", "--qwindowtitle", "x"}},
+        {"no display at all", {}, {}, 1, "", NoDisplay, {}},
+        {"an X display that does not answer",
+         {},
+         {{"DISPLAY", ":4242"}},
+         1,
+         "",
+         CannotOpen("no X server answers on ':4242'; WAYLAND_DISPLAY is unset"),
+         {}},
+        {"-display is the X display asked",
+         {"-display", ":4243"},
+         {{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "xcb"}},
+         1,
+         "",
+         CannotOpen("no X server answers on ':4243'"),
+         {}},
+        {"X11 chosen without DISPLAY",
+         {"-platform", "xcb"},
+         {},
+         1,
+         "",
+         CannotOpen("DISPLAY is unset"),
+         {}},
+        {"a platform Qt needs no display for",
+         {"-platform", "offscreen"},
+         {},
+         std::nullopt,
+         "",
+         "",
+         {"-platform", "offscreen"}},
+        {"a platform chosen in the environment",
+         {},
+         {{"QT_QPA_PLATFORM", "offscreen"}},
+         std::nullopt,
+         "",
+         "",
+         {}},
+        {"a compositor alone",
+         {},
+         {{"WAYLAND_DISPLAY", compositor.Name}, {"XDG_RUNTIME_DIR", compositor.RuntimeDir}},
+         std::nullopt,
+         "",
+         "",
+         {"-platform", "wayland"}},
+        {"a compositor and an X display that does not answer",
+         {},
+         {{"DISPLAY", ":4242"},
+          {"WAYLAND_DISPLAY", compositor.Name},
+          {"XDG_RUNTIME_DIR", compositor.RuntimeDir}},
+         std::nullopt,
+         "",
+         "",
+         {"-platform", "wayland"}},
+        {"a compositor that does not answer",
+         {},
+         {{"WAYLAND_DISPLAY", "nowhere"}, {"XDG_RUNTIME_DIR", compositor.RuntimeDir}},
+         1,
+         "",
+         CannotOpen("DISPLAY is unset; no Wayland compositor answers on 'nowhere'"),
+         {}},
+        {"Wayland chosen, and there",
+         {"-platform", "wayland"},
+         {{"WAYLAND_DISPLAY", compositor.Name}, {"XDG_RUNTIME_DIR", compositor.RuntimeDir}},
+         std::nullopt,
+         "",
+         "",
+         {"-platform", "wayland"}},
+        {"Wayland or X11 chosen, neither there",
+         {},
+         {{"QT_QPA_PLATFORM", "wayland;xcb"},
+          {"WAYLAND_DISPLAY", "nowhere"},
+          {"XDG_RUNTIME_DIR", compositor.RuntimeDir}},
+         1,
+         "",
+         CannotOpen("DISPLAY is unset; no Wayland compositor answers on 'nowhere'"),
+         {}},
+    };
+    for (const StartCase& c : cases) {
+        std::ostringstream out;
+        std::ostringstream errors;
+        const auto environment = [&c](const char* name) {
+            const auto found = c.Environment.find(name);
+            return found != c.Environment.end() ? found->second : std::string();
+        };
+        const StartOptions options =
+            ReadStartOptions(c.Arguments, Program, "Kelvaro", environment, out, errors);
+        EXPECT_EQ(options.ExitStatus, c.Status) << c.What;
+        EXPECT_EQ(out.str().substr(0, c.Out.size()), c.Out) << c.What;
+        EXPECT_EQ(out.str().empty(), c.Out.empty()) << c.What;
+        EXPECT_EQ(errors.str(), c.Errors) << c.What;
+        if (!options.ExitStatus) {
+            EXPECT_EQ(options.QtArguments, c.QtArguments) << c.What;
+        }
+    }
+}
+
+TEST(StartOptions, TheHelpNamesTheOptionsAndTheExitStatus) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    ReadStartOptions(
+        {"--help"}, Program, "Kelvaro", [](const char*) { return std::string(); }, out, errors);
+    for (const char* part : {"--help", "--version", "-platform", "-display", "Exit status"}) {
+        EXPECT_NE(out.str().find(part), std::string::npos) << part;
+    }
+}
+
+// A signal that arrives while an EndRequests lives is handled from the event loop, and once it is
+// gone the signal's former handling is back.
+TEST(EndRequestsTest, SessionSignalsRunTheHandlerFromTheEventLoop) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction before {};
+        sigaction(signal, nullptr, &before);
+        int calls = 0;
+        {
+            const EndRequests requests([&calls] { ++calls; });
+            ASSERT_EQ(std::raise(signal), 0);
+            EXPECT_EQ(calls, 0) << "signal " << signal << ": not inside the signal handler";
+            const QDeadlineTimer deadline(5000);
+            while (calls == 0 && !deadline.hasExpired()) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            }
+            EXPECT_EQ(calls, 1) << "signal " << signal;
+        }
+        struct sigaction after {};
+        sigaction(signal, nullptr, &after);
+        EXPECT_EQ(after.sa_handler, before.sa_handler) << "signal " << signal;
+    }
+}
