@@ -69,11 +69,21 @@ void TForm1::Button1Click(TObject*) {
     if (cells > MaxCells) {
         throw Exception("盤が大きすぎます（縦の数×横の数は" + IntToStr(MaxCells) + "まで）");
     }
-    // Within the cap this fails only on a machine short of memory, which no test can arrange;
-    // the board then stays as it was, like any other refusal.
+    // A board that fits in the old cell array's storage reuses it: assigning within the
+    // capacity allocates nothing and cannot fail, so SET keeps one array at a time, and a second
+    // 2048 x 2048 board costs no more memory than the first. A larger board needs a new array,
+    // made before the old one is let go, and so does a much smaller one, so that a small board
+    // does not hold on to a large board's storage. Making one fails only on a machine short of
+    // memory, which no test can arrange, and the board then stays as it was, like any other
+    // refusal.
+    const auto size = static_cast<std::size_t>(cells);
     std::vector<engine::CellState> newCells;
+    if (Board && Board->Cells.capacity() >= size && size >= Board->Cells.capacity() / 4) {
+        newCells = std::move(Board->Cells);
+        Board.reset();
+    }
     try {
-        newCells.assign(static_cast<std::size_t>(cells), engine::Empty);
+        newCells.assign(size, engine::Empty);
     } catch (const std::bad_alloc&) {
         throw Exception("盤を作るためのメモリが足りません");
     }

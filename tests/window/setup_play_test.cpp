@@ -4,6 +4,7 @@
 
 #include <QWindow>
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -169,6 +170,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   "盤が大きすぎます（縦の数×横の数は4194304まで）."},
                       RefusedCase{"2147483647", "2147483647",
                                   "盤が大きすぎます（縦の数×横の数は4194304まで）."}));
+
+// A second board that fits in the first one's storage is made in it, so SET never holds two
+// large cell arrays at once; a much smaller board gets storage of its own size.
+TEST_F(SetUpMode, ASecondSetOfTheSameSizeReusesTheCellArray) {
+    ASSERT_TRUE(Set("2048", "2048").empty());
+    const engine::CellState* storage = Form->Board->Cells.data();
+    Form->Board->Cells[12345] = engine::Black;
+    ASSERT_TRUE(Set("2048", "2048").empty());
+    EXPECT_EQ(Form->Board->Cells.data(), storage);
+    EXPECT_EQ(Form->Board->Cells.size(), std::size_t{2048} * 2048);
+    EXPECT_EQ(std::count(Form->Board->Cells.begin(), Form->Board->Cells.end(), engine::Empty),
+              2048 * 2048)
+        << "the reused array is empty again";
+    ASSERT_TRUE(Set("8", "8").empty());
+    EXPECT_LT(Form->Board->Cells.capacity(), std::size_t{2048} * 2048);
+    EXPECT_EQ(Picture(), Texts(8, "........"));
+}
 
 TEST_F(SetUpMode, ColumnsAreReadBeforeRows) {
     Form->Edit1->SetText("x");
