@@ -125,6 +125,11 @@ start_x() {
     SCREEN_H=${screen#*x}
     SCREEN_H=${SCREEN_H%%x*}
     log "Xvfb on $DISPLAY ($screen)"
+    # Fullwidth digit eight: without a key of its own, xdotool would remap a key for an instant
+    # while typing it, and a busy program can read the key press after the remap is undone.
+    if [ -n "${BIND_KEYS:-}" ]; then
+        "$BIND_KEYS" FF18 || fail "the keymap could not be extended"
+    fi
     case ${E2E_WM:-} in
     '') ;;
     openbox) start_openbox ;;
