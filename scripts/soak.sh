@@ -115,5 +115,13 @@ else
     echo "soak: the storm reported no memory figures" >&2
     problems=$((problems + 1))
 fi
+if [ "$problems" -ne 0 ]; then
+    # The storm's own report names the failing event; a sanitizer's or a crash's does not, so the
+    # whole run is replayed, which meets the same events in the same order.
+    seed=$(sed -n 's/^storm: seed \([0-9]*\),.*/\1/p' "$log" | head -n 1)
+    echo "soak: seed ${seed:-?}; replay with the settings above:" \
+        "QT_QPA_PLATFORM=offscreen KELVARO_STORM_SEED=${seed:-?} KELVARO_STORM_EVENTS=$events" \
+        "KELVARO_STORM_SECONDS=86400 build/asan/tests/storm/storm_tests" >&2
+fi
 echo "storm: ${ran:-0} events, $problems problems, $seconds s, peak ${peak:-?} MiB"
 [ "$problems" -eq 0 ]
