@@ -16,6 +16,11 @@ hits=$(grep -rnE '#\s*include\s*[<"]Q' engine window 2>/dev/null)
 hits=$(grep -rnE '#\s*include\s*"' engine 2>/dev/null | grep -vE '#\s*include\s*"engine/[A-Za-z0-9_]+\.h"')
 [ -z "$hits" ] || report "engine/ includes a header that is not its own:" "$hits"
 
+# Standard library headers have plain names (<vector>, <cstdint>); a name with a folder or an
+# ending (<unistd.h>, <xcb/xcb.h>) belongs to the system or another library.
+hits=$(grep -rnE '#\s*include\s*<[^>]*[./][^>]*>' engine 2>/dev/null)
+[ -z "$hits" ] || report "engine/ includes a header outside the standard library:" "$hits"
+
 hits=$(grep -rnE '#\s*include\s*"platform/qt/' engine window 2>/dev/null)
 [ -z "$hits" ] || report "the window reaches past the form framework's interface into its Qt side:" "$hits"
 

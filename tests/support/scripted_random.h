@@ -14,7 +14,12 @@ namespace testsupport {
 // so a test fixes the computer's choice of pass order and sees how often it drew.
 class ScriptedRandom final : public engine::RandomSource {
 public:
-    explicit ScriptedRandom(std::vector<std::int32_t> values) : Values(std::move(values)) {}
+    // An empty script falls back to a single 0, so Next never reads past the values.
+    explicit ScriptedRandom(std::vector<std::int32_t> values) : Values(std::move(values)) {
+        if (Values.empty()) {
+            Values.push_back(0);
+        }
+    }
     std::int32_t Next() override {
         const std::int32_t value = Values[Calls < Values.size() ? Calls : Values.size() - 1];
         ++Calls;
