@@ -27,11 +27,14 @@ namespace {
 
 // Qt's standard options (QGuiApplication, QApplication, and the X11 platform's) that take a
 // value as the next argument, and those that stand alone. Qt reads "--name" as "-name" too.
-constexpr std::array<std::string_view, 12> QtOptionsWithValue = {
-    "platform",        "platformpluginpath", "platformtheme", "plugin",
-    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
-    "display",         "geometry",           "style",         "stylesheet"};
-constexpr std::array<std::string_view, 4> QtFlags = {"reverse", "widgetcount", "nograb", "dograb"};
+// "title" and "icon" are X11's names for "qwindowtitle" and "qwindowicon".
+constexpr std::array<std::string_view, 16> QtOptionsWithValue = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "name",          "visual",  "title",
+    "icon"};
+constexpr std::array<std::string_view, 5> QtFlags = {"reverse", "widgetcount", "nograb", "dograb",
+                                                     "testability"};
 // Options Qt takes only in the form -name=value.
 constexpr std::array<std::string_view, 5> QtOptionsWithEquals = {
     "style", "stylesheet", "qmljsdebugger", "dialogs", "fontengine"};
@@ -78,14 +81,15 @@ bool XAnswers(const std::string& name, std::string& problem) {
 }
 
 // Whether a Wayland compositor listens on that display name, found as libwayland finds it:
-// an absolute path, or a name in XDG_RUNTIME_DIR.
-bool WaylandAnswers(const std::string& name, const std::string& runtimeDir, std::string& problem) {
-    if (name.empty()) {
-        problem = "WAYLAND_DISPLAY is unset";
-        return false;
-    }
+// an absolute path, or a name in XDG_RUNTIME_DIR, "wayland-0" when WAYLAND_DISPLAY is unset.
+bool WaylandAnswers(const std::string& displayName, const std::string& runtimeDir,
+                    std::string& problem) {
+    const bool unset = displayName.empty();
+    const std::string name = unset ? "wayland-0" : displayName;
     if (name.front() != '/' && runtimeDir.empty()) {
-        problem = "XDG_RUNTIME_DIR is unset, so the Wayland display '" + name + "' cannot be found";
+        problem = unset ? "WAYLAND_DISPLAY is unset"
+                        : "XDG_RUNTIME_DIR is unset, so the Wayland display '" + name +
+                              "' cannot be found";
         return false;
     }
     const std::string path = name.front() == '/' ? name : runtimeDir + "/" + name;
@@ -102,7 +106,8 @@ bool WaylandAnswers(const std::string& name, const std::string& runtimeDir, std:
         }
     }
     if (!answers) {
-        problem = "no Wayland compositor answers on '" + name + "'";
+        problem =
+            unset ? "WAYLAND_DISPLAY is unset" : "no Wayland compositor answers on '" + name + "'";
     }
     return answers;
 }

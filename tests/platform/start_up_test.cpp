@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/socket.h>
@@ -29,7 +30,7 @@ const platform::TProgramInfo Program{"Kelvaro's Game", "1.2", "a board game"};
 // listens, in a private runtime folder.
 class FakeCompositor {
 public:
-    FakeCompositor() {
+    explicit FakeCompositor(std::string name = "wayland-test") : Name(std::move(name)) {
         char pattern[] = "/tmp/kelvaro-runtime.XXXXXX";
         RuntimeDir = mkdtemp(pattern);
         Socket = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -49,7 +50,7 @@ public:
     FakeCompositor& operator=(const FakeCompositor&) = delete;
 
     std::string RuntimeDir;
-    const std::string Name = "wayland-test";
+    const std::string Name;
     int Socket = -1;
     bool Listening = false;
 };
@@ -83,6 +84,9 @@ std::string CannotOpen(const std::string& why) {
 TEST(StartOptions, AnswerOptionsRefuseUnknownOnesAndFindADisplay) {
     const FakeCompositor compositor;
     ASSERT_TRUE(compositor.Listening);
+    // Where WAYLAND_DISPLAY is unset, libwayland, and so Qt, connects to "wayland-0".
+    const FakeCompositor defaultCompositor("wayland-0");
+    ASSERT_TRUE(defaultCompositor.Listening);
     const std::vector<StartCase> cases = {
         {"help", {"--help"}, {}, 0, Usage, "", {}},
         {"short help", {"-h"}, {}, 0, Usage, "", {}},
@@ -131,6 +135,22 @@ TEST(StartOptions, AnswerOptionsRefuseUnknownOnesAndFindADisplay) {
          "",
          "",
          {"-style=fusion", "-reverse", "--qwindowtitle", "x"}},
+        {"X11's and Qt's other options",
+         {"-name", "kelvaro", "-visual", "0x21", "-title", "Game", "-icon", "game.png",
+          "-testability", "--session", "s1"},
+         {{"QT_QPA_PLATFORM", "offscreen"}},
+         std::nullopt,
+         "",
+         "",
+         {"-name", "kelvaro", "-visual", "0x21", "-title", "Game", "-icon", "game.png",
+          "-testability", "--session", "s1"}},
+        {"X11's option without its value",
+         {"-title"},
+         {{"QT_QPA_PLATFORM", "offscreen"}},
+         2,
+         "",
+         Refusal("option '-title' needs a value"),
+         {}},
         {"no display at all", {}, {}, 1, "", NoDisplay, {}},
         {"an X display that does not answer",
          {},
@@ -197,6 +217,41 @@ TEST(StartOptions, AnswerOptionsRefuseUnknownOnesAndFindADisplay) {
          "",
          "",
          {"-platform", "wayland"}},
+        {"Wayland chosen without WAYLAND_DISPLAY, and wayland-0 there",
+         {"-platform", "wayland"},
+         {{"XDG_RUNTIME_DIR", defaultCompositor.RuntimeDir}},
+         std::nullopt,
+         "",
+         "",
+         {"-platform", "wayland"}},
+        {"Wayland chosen in the environment without WAYLAND_DISPLAY, and wayland-0 there",
+         {},
+         {{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", defaultCompositor.RuntimeDir}},
+         std::nullopt,
+         "",
+         "",
+         {}},
+        {"no display set, and a compositor on wayland-0",
+         {},
+         {{"XDG_RUNTIME_DIR", defaultCompositor.RuntimeDir}},
+         std::nullopt,
+         "",
+         "",
+         {"-platform", "wayland"}},
+        {"Wayland chosen without WAYLAND_DISPLAY, and nothing on wayland-0",
+         {"-platform", "wayland"},
+         {{"XDG_RUNTIME_DIR", compositor.RuntimeDir}},
+         1,
+         "",
+         CannotOpen("WAYLAND_DISPLAY is unset"),
+         {}},
+        {"no display set, and nothing on wayland-0",
+         {},
+         {{"XDG_RUNTIME_DIR", compositor.RuntimeDir}},
+         1,
+         "",
+         NoDisplay,
+         {}},
         {"Wayland or X11 chosen, neither there",
          {},
          {{"QT_QPA_PLATFORM", "wayland;xcb"},
