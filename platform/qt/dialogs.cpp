@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstddef>
 #include <iostream>
+#include <string>
 
 namespace platform {
 
@@ -47,6 +49,39 @@ protected:
     }
 };
 
+// A box lays its text out as one paragraph, in a time that grows with its length: the error box
+// for a pasted count of a million characters would hold the game for about twenty seconds. A
+// text of more characters than a box can show in a few lines keeps its beginning and its end
+// (where the reason stands) around an ellipsis; the message itself is not changed.
+constexpr std::size_t BoxTextLimit = 1000;
+
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+std::string ShownText(const std::string& text) {
+    const std::size_t head = BoxTextLimit / 2;
+    std::size_t characters = 0;
+    std::size_t headEnd = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (StartsCharacter(text[i])) {
+            headEnd = characters == head ? i : headEnd;
+            ++characters;
+        }
+    }
+    if (characters <= BoxTextLimit) {
+        return text;
+    }
+    // There are more character starts than the tail needs, so this stops inside the text.
+    const std::size_t tail = BoxTextLimit - head - 1;
+    std::size_t tailStart = text.size();
+    for (std::size_t kept = 0; kept < tail;) {
+        --tailStart;
+        kept += StartsCharacter(text[tailStart]) ? 1 : 0;
+    }
+    return text.substr(0, headEnd) + "…" + text.substr(tailStart);
+}
+
 QWidget* OwnerWindow() {
     if (QWidget* active = QApplication::activeWindow()) {
         return active;
@@ -70,7 +105,8 @@ void RunMessageBox(BoxKind kind, const std::string& text) {
     // of the form's; it is made transient for the active window, so the window manager keeps it
     // above that window and ties it to it.
     CentredBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                   ToQString(Application->Title()), ToQString(text), QMessageBox::NoButton);
+                   ToQString(Application->Title()), ToQString(ShownText(text)),
+                   QMessageBox::NoButton);
     // A dialog of the window: a title and a close button, nothing to minimise or maximise.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);

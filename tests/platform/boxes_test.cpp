@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 using platform::Application;
 
@@ -57,6 +58,27 @@ TEST(Boxes, ShowTitleTextIconAndOneOkButtonAndCloseWithEsc) {
         EXPECT_LE(std::abs(box.Geometry.center().x() - screen.center().x()), 1) << c.What;
         EXPECT_LE(std::abs(box.Geometry.center().y() - screen.center().y()), 1) << c.What;
     }
+}
+
+// A pasted count can be millions of characters long; the box lays out only its two ends, so it
+// comes up at once and still says what is wrong.
+TEST(Boxes, AVeryLongTextShowsItsBeginningAndItsEnd) {
+    const std::string typed = "'" + std::string(2'000'000, '0') + "8x'";
+    const std::string message = typed + " は整数ではありません";
+    const auto boxes =
+        WithBoxes([&] { Application->ShowException(platform::EConvertError(message)); });
+    ASSERT_EQ(boxes.size(), 1u);
+    const QString shown = QString::fromStdString(boxes[0].Text);
+    EXPECT_EQ(shown.size(), 1000);
+    EXPECT_TRUE(shown.startsWith("'000")) << boxes[0].Text.substr(0, 20);
+    EXPECT_TRUE(shown.endsWith("8x' は整数ではありません.")) << boxes[0].Text.substr(900);
+    EXPECT_EQ(shown.count(QChar(0x2026)), 1);
+
+    // Up to the limit a text is shown whole, multi-byte characters counted as one each.
+    const std::string whole(999, 'x');
+    const auto fitting = WithBoxes([&] { platform::ShowMessage(whole + "駒"); });
+    ASSERT_EQ(fitting.size(), 1u);
+    EXPECT_EQ(fitting[0].Text, whole + "駒");
 }
 
 TEST(Boxes, TheCallerGoesOnOnlyAfterTheBoxCloses) {
