@@ -47,6 +47,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         TKey key = KeyOf(event->key());
+        // A held Space or Return acts once: its repeats would toggle a piece back, make further
+        // moves or close a box before it is read. Held arrows, Home and End keep repeating.
+        if (event->isAutoRepeat() && (key == vkSpace || key == vkReturn)) {
+            event->accept();
+            return;
+        }
         if (Owner == nullptr || !Owner->OnKeyDown || key == 0) {
             QWidget::keyPressEvent(event);
             return;

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -136,6 +137,38 @@ TEST_F(BoardAreaTest, TabGivesTheAreaTheFocusAndItsKeysArriveAsVirtualKeys) {
     QTest::keyClick(WidgetOf(*Area), Qt::Key_Tab);
     EXPECT_TRUE(Keys.empty());
     EXPECT_TRUE(Edit->Focused());
+}
+
+// A held Space or Return acts once; its repeats are taken and dropped, while held arrows, Home
+// and End go on moving the cursor.
+TEST_F(BoardAreaTest, RepeatsOfAHeldSpaceOrReturnAreDroppedAndArrowRepeatsArrive) {
+    Area->SetFocus();
+    ASSERT_TRUE(Area->Focused());
+    struct Case {
+        Qt::Key Qt;
+        const char* Text;
+        bool Arrives;
+    };
+    const Case cases[] = {
+        {Qt::Key_Space, " ", false}, {Qt::Key_Return, "\r", false}, {Qt::Key_Enter, "\r", false},
+        {Qt::Key_Left, "", true},    {Qt::Key_Right, "", true},     {Qt::Key_Up, "", true},
+        {Qt::Key_Down, "", true},    {Qt::Key_Home, "", true},      {Qt::Key_End, "", true},
+    };
+    for (const Case& c : cases) {
+        Keys.clear();
+        QKeyEvent repeat(QEvent::KeyPress, c.Qt, Qt::NoModifier, QString::fromLatin1(c.Text), true);
+        QApplication::sendEvent(WidgetOf(*Area), &repeat);
+        EXPECT_EQ(Keys.size(), c.Arrives ? 1u : 0u) << "Qt key " << c.Qt;
+        if (!c.Arrives) {
+            EXPECT_TRUE(repeat.isAccepted()) << "Qt key " << c.Qt;
+        }
+        // The first press of the same key always acts.
+        Keys.clear();
+        QKeyEvent first(QEvent::KeyPress, c.Qt, Qt::NoModifier, QString::fromLatin1(c.Text), false);
+        QApplication::sendEvent(WidgetOf(*Area), &first);
+        EXPECT_EQ(Keys.size(), 1u) << "Qt key " << c.Qt;
+    }
+    EXPECT_TRUE(Area->Focused());
 }
 
 // The overlay shows on screen while the area has the focus and is never drawn into the form's
