@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
+#include <deque>
 #include <unordered_map>
 
 namespace platform {
@@ -145,7 +147,8 @@ int SafeCount(const std::function<int()>& count) {
 class BoardCell;
 
 // The board as a table. Cells are made when a reader first asks for one and kept until the
-// table's counts change, so what exists grows with what readers visited, never with the board.
+// table's counts change or, beyond MaxMadeCells, until they are the oldest made; so what exists
+// stays bounded whatever a reader walks, even a bridge asking for every child of a huge board.
 class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit BoardTable(BoardAreaWidget* widget)
@@ -175,24 +178,55 @@ public:
     // The cell's interface, made on first use; nullptr outside the table.
     BoardCell* Cell(int row, int col) const;
 
-    // The current cell while the area has the focus.
-    BoardCell* Current() const {
+    // The current cell's row-major index while the area has the focus, else -1; makes nothing.
+    int CurrentIndex() const {
         int row = 0, col = 0;
         const TAccessibleTable* table = Table();
         if (table == nullptr || !table->CurrentCell || !Area->hasFocus() ||
             !table->CurrentCell(row, col)) {
-            return nullptr;
+            return -1;
         }
-        return Cell(row, col);
+        const int cols = Cols();
+        if (row < 0 || col < 0 || row >= Rows() || col >= cols) {
+            return -1;
+        }
+        return row * cols + col;
+    }
+
+    // The current cell while the area has the focus.
+    BoardCell* Current() const {
+        const int index = CurrentIndex();
+        return index >= 0 ? Cell(index / Cols(), index % Cols()) : nullptr;
     }
 
     void DropCells() {
         auto made = std::move(Made);
         Made.clear();
+        Order.clear();
         for (const auto& entry : made) {
             QAccessible::deleteAccessibleInterface(entry.second);
         }
     }
+
+    // Deletes the oldest made cells beyond the bound, but never the one just made for a caller
+    // nor the focused current cell, which a reader holds on to.
+    void DropOldest(int keep) const {
+        const int current = CurrentIndex();
+        for (std::size_t turns = Order.size(); Made.size() > MaxMadeCells && turns > 0; --turns) {
+            const int oldest = Order.front();
+            Order.pop_front();
+            if (oldest == keep || oldest == current) {
+                Order.push_back(oldest);
+                continue;
+            }
+            const auto found = Made.find(oldest);
+            const QAccessible::Id id = found->second;
+            Made.erase(found);
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    static constexpr std::size_t MaxMadeCells = 4096;
 
     // QAccessibleInterface
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -230,8 +264,9 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override { DropCells(); }
 
     BoardAreaWidget* Area;
-    // Row-major index to the cache's id of the cell made for it.
+    // Row-major index to the cache's id of the cell made for it, and the indexes oldest first.
     mutable std::unordered_map<int, QAccessible::Id> Made;
+    mutable std::deque<int> Order;
 };
 
 class BoardCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -270,7 +305,8 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state;
         state.focusable = true;
-        state.focused = Table->Current() == this;
+        // By position: asking for the current cell could make it and so delete this one.
+        state.focused = Table->CurrentIndex() == Row * Table->Cols() + Col;
         state.invisible = rect().isEmpty();
         return state;
     }
@@ -307,6 +343,8 @@ BoardCell* BoardTable::Cell(int row, int col) const {
     }
     auto* cell = new BoardCell(this, row, col);
     Made.emplace(index, QAccessible::registerAccessibleInterface(cell));
+    Order.push_back(index);
+    DropOldest(index);
     return cell;
 }
 

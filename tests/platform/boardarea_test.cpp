@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,55 @@ TEST_F(BoardAreaTest, TheTableHasTheCountsAndItsCellsAreMadeWhenAskedFor) {
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->text(QAccessible::Name).toStdString(), "1999,1999");
     EXPECT_EQ(table->indexOfChild(last), 3999999);
+}
+
+// A reader that walks every child of a huge board, as Qt's AT-SPI bridge does for GetChildren,
+// leaves only a bounded number of cells behind; the focused current cell stays the same object,
+// and a cell asked for again is made anew with its right name.
+TEST_F(BoardAreaTest, WalkingAHugeTableKeepsABoundedNumberOfCells) {
+    Rows = 2048;
+    Cols = 2048;
+    CurrentRow = 5;
+    CurrentCol = 7;
+    Area->TableChanged();
+    Area->SetFocus();
+    ASSERT_TRUE(Area->Focused());
+    QAccessibleInterface* table = Table();
+    ASSERT_EQ(table->childCount(), 2048 * 2048);
+    QAccessibleInterface* current = table->focusChild();
+    ASSERT_NE(current, nullptr);
+    const QAccessible::Id currentId = QAccessible::uniqueId(current);
+
+    constexpr int Walked = 50000;
+    std::vector<QAccessible::Id> ids;
+    ids.reserve(Walked);
+    for (int i = 0; i < Walked; ++i) {
+        QAccessibleInterface* cell = table->child(i * 83);
+        ASSERT_NE(cell, nullptr);
+        ids.push_back(QAccessible::uniqueId(cell));
+    }
+    const auto alive = std::count_if(ids.begin(), ids.end(), [](QAccessible::Id id) {
+        return QAccessible::accessibleInterface(id) != nullptr;
+    });
+    EXPECT_GT(alive, 0);
+    EXPECT_LE(alive, 10000);
+    // The last asked is still there; the first asked is gone.
+    EXPECT_NE(QAccessible::accessibleInterface(ids.back()), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(ids.front()), nullptr);
+
+    EXPECT_EQ(QAccessible::accessibleInterface(currentId), current);
+    EXPECT_EQ(table->focusChild(), current);
+    EXPECT_TRUE(current->state().focused);
+    EXPECT_EQ(current->text(QAccessible::Name).toStdString(), "5,7");
+
+    QAccessibleInterface* again = table->child(0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->text(QAccessible::Name).toStdString(), "0,0");
+    EXPECT_EQ(table->indexOfChild(again), 0);
+    EXPECT_FALSE(again->state().focused);
+    QAccessibleInterface* far = table->tableInterface()->cellAt(2047, 2047);
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(far->text(QAccessible::Name).toStdString(), "2047,2047");
 }
 
 TEST_F(BoardAreaTest, TheCurrentCellHasTheFocusOnlyWhileTheAreaHasIt) {
