@@ -199,7 +199,11 @@ TEST_F(BoardAreaTest, TheOverlayShowsOnlyWithTheFocusAndNeverEntersTheFormImage)
 }
 
 TEST_F(BoardAreaTest, APressOverTheAreaReachesTheFormAndMovesNoFocus) {
-    QTest::mouseClick(Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(25, 35));
+    // Through the window, as a real press comes, so that Qt picks the widget under the point.
+    QWindow* window = Widget()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint at = Widget()->mapTo(Widget()->window(), QPoint(25, 35));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
     ASSERT_EQ(Presses.size(), 1u);
     EXPECT_EQ(Presses[0], std::make_pair(25, 35));
     EXPECT_TRUE(Edit->Focused());
