@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh run
-# Tests and benchmarks need packages the game does not; the test command turns them back on.
-cmake --preset default -DKELVARO_BUILD_TESTS=OFF -DKELVARO_BUILD_BENCH=OFF >/dev/null
-cmake --build --preset default --target Kelvaro
-exec build/default/window/Kelvaro
+# The game has a build tree of its own, without tests and benchmarks (they need packages the
+# game does not), so this command and the test command never rebuild each other's tree.
+cmake --preset game >/dev/null
+cmake --build --preset game
+exec build/game/window/Kelvaro

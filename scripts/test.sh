@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
-cmake --preset default -DKELVARO_BUILD_TESTS=ON -DKELVARO_BUILD_BENCH=ON >/dev/null
+cmake --preset default >/dev/null
 cmake --build --preset default
 ctest --preset default -j"$(nproc)"
 # A bounded run of the libFuzzer targets, built with clang in their own tree.
