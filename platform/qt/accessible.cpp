@@ -1,4 +1,4 @@
-// The one factory of the framework's accessible interfaces, and the one way out for its events.
+// The one way out for the framework's accessible events.
 #include "platform/qt/accessible.h"
 
 namespace platform {
@@ -10,20 +10,7 @@ AccessibleEventSink& Sink() {
     return sink;
 }
 
-QAccessibleInterface* Factory(const QString&, QObject* object) {
-    if (QAccessibleInterface* board = BoardAreaAccessible(object)) {
-        return board;
-    }
-    return LabelAccessible(object);
-}
-
 } // namespace
-
-// Qt forgets its factories when its application object goes, and a program may make a new one
-// (tests do), so this asks every time; Qt keeps one entry per factory.
-void InstallAccessibleFactory() {
-    QAccessible::installFactory(Factory);
-}
 
 bool AccessibleEventsWanted() {
     return QAccessible::isActive() || Sink() != nullptr;

@@ -1,22 +1,12 @@
-// How the framework's widgets speak to assistive technology: their own accessible interfaces,
-// made by one factory, and every event they send going through one function.
+// The one way out for the accessible events of the framework's widgets. Each widget with an
+// accessible interface of its own installs its factory in its own file.
 #pragma once
 
 #include <QAccessible>
-#include <QAccessibleInterface>
-#include <QObject>
 
 #include <functional>
 
 namespace platform {
-
-// Installs the factory of the framework's own interfaces; each widget that has one calls this
-// before Qt can ask for it.
-void InstallAccessibleFactory();
-
-// The interfaces of the board area and of labels, or nullptr when the object is no such widget.
-QAccessibleInterface* BoardAreaAccessible(QObject* object);
-QAccessibleInterface* LabelAccessible(QObject* object);
 
 // True when a reader listens (or a test watches), so that events cost nothing otherwise.
 bool AccessibleEventsWanted();

@@ -1,31 +1,26 @@
 // The board area: a transparent, focusable widget over the form, its key events and focus
-// overlay, and the accessible table whose cells are made only when a reader asks for them.
+// overlay; its accessible table is in board_accessible.cpp.
 #include "platform/boardarea.h"
 #include "platform/forms.h"
 #include "platform/qt/accessible.h"
+#include "platform/qt/board_accessible.h"
 #include "platform/qt/canvas_impl.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/convert.h"
 
-#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
-#include <algorithm>
-#include <climits>
 #include <cmath>
-#include <cstddef>
-#include <deque>
-#include <unordered_map>
 
 namespace platform {
 
 namespace {
 
-class BoardTable;
+QAccessibleInterface* MakeTable(const QString& className, QObject* object);
 
 class BoardAreaWidget final : public QWidget {
     Q_OBJECT
@@ -36,14 +31,16 @@ public:
         // area the focus; only the keyboard does.
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::TabFocus);
-        InstallAccessibleFactory();
+        // Qt forgets its factories when its application object goes, and a program may make a
+        // new one (tests do), so this asks every time; Qt keeps one entry per factory.
+        QAccessible::installFactory(MakeTable);
     }
 
     ~BoardAreaWidget() override;
 
     TBoardArea* Owner = nullptr;
-    // Set by the accessible table while it exists. Qt deletes the table once this widget is
-    // gone, so the table is told first and touches the widget no more.
+    // The accessible table while it exists. Qt deletes the table once this widget is gone, so
+    // the table is told first and touches the widget no more.
     BoardTable* Accessible = nullptr;
 
 protected:
@@ -139,266 +136,22 @@ private:
     QImage Overlay;
 };
 
-// Counts as the table gives them, never negative, and a product that fits an int.
-int SafeCount(const std::function<int()>& count) {
-    return count ? std::max(count(), 0) : 0;
-}
-
-class BoardCell;
-
-// The board as a table. Cells are made when a reader first asks for one and kept until the
-// table's counts change or, beyond MaxMadeCells, until they are the oldest made; so what exists
-// stays bounded whatever a reader walks, even a bridge asking for every child of a huge board.
-class BoardTable final : public QAccessibleWidget, public QAccessibleTableInterface {
-public:
-    explicit BoardTable(BoardAreaWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::Table), Area(widget) {
-        Area->Accessible = this;
-    }
-    ~BoardTable() override {
-        DropCells();
-        if (Area != nullptr) {
-            Area->Accessible = nullptr;
-        }
-    }
-
-    // Nothing of the table once its widget is gone.
-    const TAccessibleTable* Table() const {
-        return Area != nullptr && Area->Owner != nullptr ? &Area->Owner->Table : nullptr;
-    }
-    TBoardArea* Owner() const { return Area != nullptr ? Area->Owner : nullptr; }
-
-    int Rows() const { return Table() != nullptr ? SafeCount(Table()->RowCount) : 0; }
-    int Cols() const { return Table() != nullptr ? SafeCount(Table()->ColCount) : 0; }
-    int Count() const {
-        const long long cells = static_cast<long long>(Rows()) * Cols();
-        return static_cast<int>(std::min<long long>(cells, INT_MAX));
-    }
-
-    // The cell's interface, made on first use; nullptr outside the table.
-    BoardCell* Cell(int row, int col) const;
-
-    // The current cell's row-major index while the area has the focus, else -1; makes nothing.
-    int CurrentIndex() const {
-        int row = 0, col = 0;
-        const TAccessibleTable* table = Table();
-        if (table == nullptr || !table->CurrentCell || !Area->hasFocus() ||
-            !table->CurrentCell(row, col)) {
-            return -1;
-        }
-        const int cols = Cols();
-        if (row < 0 || col < 0 || row >= Rows() || col >= cols) {
-            return -1;
-        }
-        return row * cols + col;
-    }
-
-    // The current cell while the area has the focus.
-    BoardCell* Current() const {
-        const int index = CurrentIndex();
-        return index >= 0 ? Cell(index / Cols(), index % Cols()) : nullptr;
-    }
-
-    void DropCells() {
-        auto made = std::move(Made);
-        Made.clear();
-        Order.clear();
-        for (const auto& entry : made) {
-            QAccessible::deleteAccessibleInterface(entry.second);
-        }
-    }
-
-    // Deletes the oldest made cells beyond the bound, but never the one just made for a caller
-    // nor the focused current cell, which a reader holds on to.
-    void DropOldest(int keep) const {
-        const int current = CurrentIndex();
-        for (std::size_t turns = Order.size(); Made.size() > MaxMadeCells && turns > 0; --turns) {
-            const int oldest = Order.front();
-            Order.pop_front();
-            if (oldest == keep || oldest == current) {
-                Order.push_back(oldest);
-                continue;
-            }
-            const auto found = Made.find(oldest);
-            const QAccessible::Id id = found->second;
-            Made.erase(found);
-            QAccessible::deleteAccessibleInterface(id);
-        }
-    }
-
-    static constexpr std::size_t MaxMadeCells = 4096;
-
-    // QAccessibleInterface
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableInterface) {
-            return static_cast<QAccessibleTableInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-    int childCount() const override { return Count(); }
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
-    QAccessibleInterface* focusChild() const override;
-
-    // QAccessibleTableInterface
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override;
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int) const override { return {}; }
-    QString rowDescription(int) const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return Cols(); }
-    int rowCount() const override { return Rows(); }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override { DropCells(); }
-
-    BoardAreaWidget* Area;
-    // Row-major index to the cache's id of the cell made for it, and the indexes oldest first.
-    mutable std::unordered_map<int, QAccessible::Id> Made;
-    mutable std::deque<int> Order;
-};
-
-class BoardCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
-public:
-    BoardCell(const BoardTable* table, int row, int col) : Table(table), Row(row), Col(col) {}
-
-    bool isValid() const override {
-        return Table != nullptr && Row < Table->Rows() && Col < Table->Cols();
-    }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return Table->window(); }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return const_cast<BoardTable*>(Table); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override {
-        const TAccessibleTable* table = Table->Table();
-        if (t != QAccessible::Name || table == nullptr || !table->CellName || !isValid()) {
-            return {};
-        }
-        return ToQString(table->CellName(Row, Col));
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        const TAccessibleTable* table = Table->Table();
-        TRect box;
-        if (table == nullptr || !table->CellBox || !table->CellBox(Row, Col, box)) {
-            return {};
-        }
-        const QPoint origin = Table->Area->mapToGlobal(QPoint(0, 0));
-        return QRect(QPoint(origin.x() + box.Left, origin.y() + box.Top),
-                     QPoint(origin.x() + box.Right - 1, origin.y() + box.Bottom - 1));
-    }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        state.focusable = true;
-        // By position: asking for the current cell could make it and so delete this one.
-        state.focused = Table->CurrentIndex() == Row * Table->Cols() + Col;
-        state.invisible = rect().isEmpty();
-        return state;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableCellInterface) {
-            return static_cast<QAccessibleTableCellInterface*>(this);
-        }
-        return nullptr;
-    }
-
-    // QAccessibleTableCellInterface
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return Col; }
-    int rowIndex() const override { return Row; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return const_cast<BoardTable*>(Table); }
-
-    const BoardTable* Table;
-    int Row;
-    int Col;
-};
-
-BoardCell* BoardTable::Cell(int row, int col) const {
-    const int cols = Cols();
-    if (row < 0 || col < 0 || row >= Rows() || col >= cols) {
-        return nullptr;
-    }
-    const int index = row * cols + col;
-    if (const auto found = Made.find(index); found != Made.end()) {
-        return static_cast<BoardCell*>(QAccessible::accessibleInterface(found->second));
-    }
-    auto* cell = new BoardCell(this, row, col);
-    Made.emplace(index, QAccessible::registerAccessibleInterface(cell));
-    Order.push_back(index);
-    DropOldest(index);
-    return cell;
-}
-
-QAccessibleInterface* BoardTable::child(int index) const {
-    const int cols = Cols();
-    if (index < 0 || cols == 0 || index >= Count()) {
-        return nullptr;
-    }
-    return Cell(index / cols, index % cols);
-}
-
-int BoardTable::indexOfChild(const QAccessibleInterface* child) const {
-    const auto* cell = dynamic_cast<const BoardCell*>(child);
-    if (cell == nullptr || cell->Table != this || !cell->isValid()) {
-        return -1;
-    }
-    return cell->Row * Cols() + cell->Col;
-}
-
-QAccessibleInterface* BoardTable::childAt(int x, int y) const {
-    const TAccessibleTable* table = Table();
-    if (table == nullptr || !table->CellAt) {
-        return nullptr;
-    }
-    const QPoint local = Area->mapFromGlobal(QPoint(x, y));
-    int row = 0, col = 0;
-    if (!table->CellAt(local.x(), local.y(), row, col)) {
-        return nullptr;
-    }
-    return Cell(row, col);
-}
-
-QAccessibleInterface* BoardTable::focusChild() const {
-    return Current();
-}
-
-QAccessibleInterface* BoardTable::cellAt(int row, int column) const {
-    return Cell(row, column);
-}
-
 BoardAreaWidget::~BoardAreaWidget() {
     if (Accessible != nullptr) {
-        Accessible->Area = nullptr;
+        Accessible->ForgetArea();
     }
 }
 
-} // namespace
-
-QAccessibleInterface* BoardAreaAccessible(QObject* object) {
+QAccessibleInterface* MakeTable(const QString&, QObject* object) {
     auto* area = dynamic_cast<BoardAreaWidget*>(object);
-    return area != nullptr ? new BoardTable(area) : nullptr;
+    if (area == nullptr) {
+        return nullptr;
+    }
+    auto* table = new BoardTable(area, area->Owner != nullptr ? &area->Owner->Table : nullptr,
+                                 [area] { area->Accessible = nullptr; });
+    area->Accessible = table;
+    return table;
 }
-
-namespace {
 
 BoardAreaWidget* AreaWidget(TBoardArea& area) {
     return static_cast<BoardAreaWidget*>(area.Internals().Widget);
@@ -414,10 +167,16 @@ BoardTable* MadeTable(TBoardArea& area) {
 TBoardArea::TBoardArea(TWinControl* parent)
     : TWinControl(parent, std::make_unique<Impl>(new BoardAreaWidget)) {
     AreaWidget(*this)->Owner = this;
+    if (BoardTable* table = MadeTable(*this)) {
+        table->SetSource(&Table);
+    }
 }
 
 TBoardArea::~TBoardArea() {
     AreaWidget(*this)->Owner = nullptr;
+    if (BoardTable* table = MadeTable(*this)) {
+        table->SetSource(nullptr);
+    }
 }
 
 void TBoardArea::Invalidate() {
@@ -445,11 +204,10 @@ void TBoardArea::CellChanged(int row, int col) {
     }
     // A reader can only have heard of cells it asked for; the others need no telling.
     BoardTable* table = MadeTable(*this);
-    if (table == nullptr || row < 0 || col < 0 || row >= table->Rows() || col >= table->Cols() ||
-        !table->Made.contains(row * table->Cols() + col)) {
+    if (table == nullptr || !table->Made(row, col)) {
         return;
     }
-    if (BoardCell* cell = table->Cell(row, col)) {
+    if (QAccessibleInterface* cell = table->Cell(row, col)) {
         QAccessibleEvent event(cell, QAccessible::NameChanged);
         SendAccessibleEvent(event);
     }
@@ -464,7 +222,7 @@ void TBoardArea::CurrentCellChanged() {
     if (table == nullptr) {
         return;
     }
-    if (BoardCell* cell = table->Current()) {
+    if (QAccessibleInterface* cell = table->Current()) {
         QAccessibleEvent event(cell, QAccessible::Focus);
         SendAccessibleEvent(event);
     }

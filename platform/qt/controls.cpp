@@ -55,11 +55,15 @@ protected:
     }
 };
 
+QAccessibleInterface* MakeLabelInterface(const QString& className, QObject* object);
+
 class LabelWidget final : public QLabel {
     Q_OBJECT
 
 public:
-    LabelWidget() { InstallAccessibleFactory(); }
+    // Qt forgets its factories when its application object goes, and a program may make a new
+    // one (tests do), so this asks every time; Qt keeps one entry per factory.
+    LabelWidget() { QAccessible::installFactory(MakeLabelInterface); }
     std::function<void()> FontChanged;
 
 protected:
@@ -131,6 +135,11 @@ public:
         return {};
     }
 };
+
+QAccessibleInterface* MakeLabelInterface(const QString&, QObject* object) {
+    auto* label = dynamic_cast<LabelWidget*>(object);
+    return label != nullptr ? new LabelAccessibleInterface(label) : nullptr;
+}
 
 class LabelImpl final : public TControl::Impl {
 public:
@@ -330,11 +339,6 @@ void TPanel::SetCaption(const std::string& caption) {
     auto* panel = WidgetIn<PanelWidget>(*this);
     panel->Caption = ToQString(caption);
     panel->update();
-}
-
-QAccessibleInterface* LabelAccessible(QObject* object) {
-    auto* label = dynamic_cast<LabelWidget*>(object);
-    return label != nullptr ? new LabelAccessibleInterface(label) : nullptr;
 }
 
 TLabel::TLabel(TWinControl* parent) : TControl(parent, std::make_unique<LabelImpl>()) {}
