@@ -3,9 +3,10 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/dialogs_impl.h"
 #include "platform/qt/form_impl.h"
 #include "platform/qt/form_widget.h"
-#include "platform/qt/message_box.h"
+#include "platform/qt/program_title.h"
 #include "platform/qt/start_up.h"
 #include "platform/qt/window_manager.h"
 
@@ -14,11 +15,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
-#include <system_error>
 
 namespace platform {
 
@@ -30,23 +28,9 @@ TApplication TheApplication;
 
 TApplication* Application = &TheApplication;
 
-std::string TitleFromExecutable(const std::string& path) {
-    std::string name = path.substr(path.find_last_of('/') + 1);
-    name = name.substr(0, name.find('.'));
-    if (name.empty()) {
-        return name;
-    }
-    // The first character is a whole UTF-8 sequence, kept as it is.
-    const auto lead = static_cast<unsigned char>(name[0]);
-    const std::size_t firstLength = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    const std::size_t split = std::min(firstLength, name.size());
-    return name.substr(0, split) + FromQString(ToQString(name.substr(split)).toLower());
-}
-
 class TApplication::Impl {
 public:
     std::unique_ptr<QApplication> Qt;
-    std::string ExecutablePath;
     // Qt's own options from the command line, and the storage Qt's argc and argv point into
     // for as long as the Qt application lives.
     std::vector<std::string> QtArguments;
@@ -83,27 +67,13 @@ void TApplication::DeleteForms() {
     }
 }
 
-namespace {
-
-std::string ExecutablePath() {
-    std::error_code error;
-    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        return path.string();
-    }
-    return program_invocation_name;
-}
-
-} // namespace
-
 void TApplication::Initialize() {
     if (QCoreApplication::instance() != nullptr) {
         return;
     }
     // Qt sees the executable's own path and the Qt options ReadCommandLine kept, nothing else.
-    Self->ExecutablePath = ExecutablePath();
     Self->ArgumentText.clear();
-    Self->ArgumentText.emplace_back(Self->ExecutablePath.begin(), Self->ExecutablePath.end());
+    Self->ArgumentText.emplace_back(ExecutablePath().begin(), ExecutablePath().end());
     for (const std::string& argument : Self->QtArguments) {
         Self->ArgumentText.emplace_back(argument.begin(), argument.end());
     }
@@ -199,8 +169,7 @@ void TApplication::ShowException(const std::exception& error) {
 }
 
 std::string TApplication::Title() const {
-    return TitleFromExecutable(Self->ExecutablePath.empty() ? ExecutablePath()
-                                                            : Self->ExecutablePath);
+    return ProgramTitle();
 }
 
 } // namespace platform

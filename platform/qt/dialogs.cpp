@@ -1,9 +1,9 @@
 // The message box and the error box, both real QMessageBoxes, and the error box's full-stop rule.
 #include "platform/dialogs.h"
-#include "platform/forms.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/dialogs_impl.h"
 #include "platform/qt/form_widget.h"
-#include "platform/qt/message_box.h"
+#include "platform/qt/program_title.h"
 #include "platform/qt/window_manager.h"
 
 #include <QApplication>
@@ -105,8 +105,7 @@ void RunMessageBox(BoxKind kind, const std::string& text) {
     // of the form's; it is made transient for the active window, so the window manager keeps it
     // above that window and ties it to it.
     CentredBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                   ToQString(Application->Title()), ToQString(ShownText(text)),
-                   QMessageBox::NoButton);
+                   ToQString(ProgramTitle()), ToQString(ShownText(text)), QMessageBox::NoButton);
     // A dialog of the window: a title and a close button, nothing to minimise or maximise.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);

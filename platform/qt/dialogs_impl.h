@@ -1,4 +1,5 @@
-// The one modal message box behind ShowMessage and the application's error box.
+// The Qt side of the boxes: the one modal message box behind ShowMessage and the application's
+// error box.
 #pragma once
 
 #include <string>
