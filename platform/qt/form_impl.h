@@ -4,6 +4,7 @@
 #include "platform/forms.h"
 #include "platform/graphics.h"
 #include "platform/qt/control_impl.h"
+#include "platform/qt/form_widget.h"
 
 #include <QImage>
 #include <QRect>
@@ -13,18 +14,22 @@
 
 namespace platform {
 
-class FormImpl final : public TControl::Impl {
+class FormImpl final : public TControl::Impl, public FormSurface {
 public:
     FormImpl();
     ~FormImpl() override;
 
-    // Remakes the retained image when the widget's size or pixel ratio has changed; a new image
-    // starts in the form colour.
-    bool EnsureImage();
+    // A new image starts in the form colour.
+    bool EnsureImage() override;
     void Erase();
     // Erases and runs OnPaint through the dispatcher.
-    void PaintAll();
+    void PaintAll() override;
+    const QImage& Shown() const override { return Image; }
+    // Runs OnMouseDown through the dispatcher.
+    void MousePressed(TMouseButton button, TShiftState shift, int x, int y) override;
+    void WidgetClosed() override;
     void RequestUpdate(const QRect& rect);
+    FormWidget& Window() const { return *static_cast<FormWidget*>(Widget); }
 
     TForm* Form = nullptr;
     QImage Image;
@@ -33,8 +38,6 @@ public:
     TWinControl* ActiveControl = nullptr;
     bool HasIcon = false;
     bool Centred = false;
-    // Whether the next paint is one the form did not ask for (first showing, resize).
-    bool Unrequested = true;
     std::function<void()> Closed;
 };
 

@@ -23,7 +23,7 @@ bool InsidePaint() {
     return PaintDepth > 0;
 }
 
-FormWidget::FormWidget(FormImpl& owner) : Owner(owner) {
+FormWidget::FormWidget(FormSurface& owner) : Owner(owner) {
     // Every paint covers its whole region from the retained image, so Qt need not erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -35,21 +35,25 @@ FormWidget::FormWidget(FormImpl& owner) : Owner(owner) {
 // merge or round, and so a grab of the widget shows the image without running OnPaint.
 void FormWidget::paintEvent(QPaintEvent*) {
     const bool remade = Owner.EnsureImage();
-    if (remade || Owner.Unrequested) {
-        Owner.Unrequested = false;
+    if (remade || Unrequested) {
+        Unrequested = false;
         ++PaintDepth;
         Owner.PaintAll();
         --PaintDepth;
     }
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), Owner.Image);
+    painter.drawImage(QPoint(0, 0), Owner.Shown());
+}
+
+void FormWidget::PaintAfresh() {
+    Unrequested = true;
+    update();
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Owner.EnsureImage();
-    Owner.Unrequested = true;
-    update();
+    PaintAfresh();
 }
 
 // A spontaneous show is the window system mapping the window again (after minimising),
@@ -57,15 +61,13 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
 void FormWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
-        Owner.Unrequested = true;
-        update();
+        PaintAfresh();
     }
 }
 
 // A double click's second press arrives as a double-click event, which QWidget's default
 // handler forwards here, so it is reported like any other press.
 void FormWidget::mousePressEvent(QMouseEvent* event) {
-    TForm* form = Owner.Form;
     TMouseButton button;
     switch (event->button()) {
     case Qt::LeftButton:
@@ -82,9 +84,6 @@ void FormWidget::mousePressEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    if (form == nullptr || !form->OnMouseDown) {
-        return;
-    }
     TShiftState shift = 0;
     const Qt::KeyboardModifiers keys = event->modifiers();
     const Qt::MouseButtons held = event->buttons();
@@ -98,13 +97,13 @@ void FormWidget::mousePressEvent(QMouseEvent* event) {
     const QPointF at = event->position();
     const int x = static_cast<int>(std::floor(at.x()));
     const int y = static_cast<int>(std::floor(at.y()));
-    Application->Dispatch([&] { form->OnMouseDown(form, button, shift, x, y); });
+    Owner.MousePressed(button, shift, x, y);
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    if (event->isAccepted() && Owner.Closed) {
-        Owner.Closed();
+    if (event->isAccepted()) {
+        Owner.WidgetClosed();
     }
 }
 

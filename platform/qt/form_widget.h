@@ -1,8 +1,10 @@
-// The form's Qt widget: turns Qt's paint, resize, show, mouse and close events into the form's.
+// The form's Qt widget: turns Qt's paint, resize, show, mouse and close events into calls on the
+// form it shows, which it knows only as a FormSurface.
 #pragma once
 
-#include "platform/qt/form_impl.h"
+#include "platform/controls.h"
 
+#include <QImage>
 #include <QWidget>
 
 class QCloseEvent;
@@ -13,9 +15,30 @@ class QShowEvent;
 
 namespace platform {
 
+// What a form's widget asks of the form it shows.
+class FormSurface {
+public:
+    // Remakes the retained image when the widget's size or pixel ratio has changed; true if it did.
+    virtual bool EnsureImage() = 0;
+    // Erases the image and runs OnPaint.
+    virtual void PaintAll() = 0;
+    // The retained image, which every paint shows.
+    virtual const QImage& Shown() const = 0;
+    // A left, right or middle press on the client area, at client coordinates.
+    virtual void MousePressed(TMouseButton button, TShiftState shift, int x, int y) = 0;
+    // The window has closed.
+    virtual void WidgetClosed() = 0;
+
+protected:
+    ~FormSurface() = default;
+};
+
 class FormWidget final : public QWidget {
 public:
-    explicit FormWidget(FormImpl& owner);
+    explicit FormWidget(FormSurface& owner);
+
+    // The next paint starts afresh with OnPaint, as one the form did not ask for does.
+    void PaintAfresh();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,7 +48,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    FormImpl& Owner;
+    FormSurface& Owner;
+    // Whether the next paint is one the form did not ask for (first showing, resize).
+    bool Unrequested = true;
 };
 
 // Whether a form's paint event is running. A handler that fails inside one has its error box

@@ -1,10 +1,9 @@
-// The form: its retained client image, which the canvas draws on and every paint shows, and the
-// rule of when OnPaint runs.
+// The form: its retained client image, which the canvas draws on and every paint shows, and what
+// its widget's events do.
 #include "platform/forms.h"
 #include "platform/qt/canvas_impl.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/form_impl.h"
-#include "platform/qt/form_widget.h"
 #include "platform/qt/window_manager.h"
 
 #include <QIcon>
@@ -56,6 +55,20 @@ void FormImpl::PaintAll() {
             form->OnPaint(form);
         }
     });
+}
+
+void FormImpl::MousePressed(TMouseButton button, TShiftState shift, int x, int y) {
+    TForm* form = Form;
+    if (form == nullptr || !form->OnMouseDown) {
+        return;
+    }
+    Application->Dispatch([&] { form->OnMouseDown(form, button, shift, x, y); });
+}
+
+void FormImpl::WidgetClosed() {
+    if (Closed) {
+        Closed();
+    }
 }
 
 void FormImpl::RequestUpdate(const QRect& rect) {
@@ -119,8 +132,7 @@ void TForm::SetColor(TColor color) {
     FormImpl& self = FormImplOf(*this);
     self.Color = color;
     if (self.Widget->isVisible()) {
-        self.Unrequested = true;
-        self.Widget->update();
+        self.Window().PaintAfresh();
     }
 }
 
