@@ -63,7 +63,7 @@ std::string TitleFromExecutable(const std::string& path);
 // What --help and --version say about the program.
 struct TProgramInfo {
     std::string Name;    // "Kelvaro's Game"
-    std::string Version; // "1.2"
+    std::string Version; // the game's is the build's PROJECT_VERSION
     std::string Summary; // one line: what the program is
 };
 

@@ -8,8 +8,7 @@
 int main(int argc, char** argv) {
     using namespace platform;
     // Options are answered, and a missing display reported, before any window exists.
-    const TProgramInfo program{"Kelvaro's Game", KELVARO_VERSION,
-                               "slide your pieces and outplay the computer's Nim strategy"};
+    const TProgramInfo program{"Kelvaro's Game", KELVARO_VERSION, KELVARO_SUMMARY};
     if (const std::optional<int> status = Application->ReadCommandLine(argc, argv, program)) {
         return *status;
     }
