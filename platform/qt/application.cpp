@@ -1,5 +1,4 @@
-// The application object: Qt's start and end, the face substitutions, the forms it owns and
-// its error box.
+// The application object: Qt's start and end, the forms it owns and its error box.
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/convert.h"
@@ -11,7 +10,6 @@
 #include "platform/qt/window_manager.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QTimer>
 
 #include <algorithm>
@@ -86,13 +84,7 @@ void TApplication::Initialize() {
     Self->Arguments.push_back(nullptr);
     Self->Qt = std::make_unique<QApplication>(Self->ArgumentCount, Self->Arguments.data());
     WatchForWindowsDestroyedFromOutside();
-
-    // The face names the window asks for, mapped to installed fonts: IPAGothic and IPAPGothic
-    // are metric-compatible with the two Japanese faces, and DejaVu Sans stands in for Tahoma,
-    // with fontconfig supplying IPAGothic for its Japanese glyphs.
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+    InstallFaceSubstitutions();
 }
 
 std::optional<int> TApplication::ReadCommandLine(int argc, char** argv,

@@ -56,11 +56,7 @@ protected:
             QWidget::keyPressEvent(event);
             return;
         }
-        TShiftState shift = 0;
-        const Qt::KeyboardModifiers keys = event->modifiers();
-        shift |= (keys & Qt::ShiftModifier) ? ssShift : 0;
-        shift |= (keys & Qt::AltModifier) ? ssAlt : 0;
-        shift |= (keys & Qt::ControlModifier) ? ssCtrl : 0;
+        const TShiftState shift = ShiftStateOf(event->modifiers());
         TBoardArea* area = Owner;
         Application->Dispatch([&] { area->OnKeyDown(area, key, shift); });
         if (key != 0) {
@@ -109,30 +105,6 @@ protected:
     }
 
 private:
-    static TKey KeyOf(int key) {
-        switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return vkReturn;
-        case Qt::Key_Space:
-            return vkSpace;
-        case Qt::Key_End:
-            return vkEnd;
-        case Qt::Key_Home:
-            return vkHome;
-        case Qt::Key_Left:
-            return vkLeft;
-        case Qt::Key_Up:
-            return vkUp;
-        case Qt::Key_Right:
-            return vkRight;
-        case Qt::Key_Down:
-            return vkDown;
-        default:
-            return 0;
-        }
-    }
-
     QImage Overlay;
 };
 

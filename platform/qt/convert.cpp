@@ -51,4 +51,61 @@ QFont ToQFont(const TFont& font) {
     return result;
 }
 
+void InstallFaceSubstitutions() {
+    // The face names the window asks for, mapped to installed fonts: IPAGothic and IPAPGothic
+    // are metric-compatible with the two Japanese faces, and DejaVu Sans stands in for Tahoma,
+    // with fontconfig supplying IPAGothic for its Japanese glyphs.
+    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+}
+
+TKey KeyOf(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return vkReturn;
+    case Qt::Key_Space:
+        return vkSpace;
+    case Qt::Key_End:
+        return vkEnd;
+    case Qt::Key_Home:
+        return vkHome;
+    case Qt::Key_Left:
+        return vkLeft;
+    case Qt::Key_Up:
+        return vkUp;
+    case Qt::Key_Right:
+        return vkRight;
+    case Qt::Key_Down:
+        return vkDown;
+    default:
+        return 0;
+    }
+}
+
+std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return TMouseButton::mbLeft;
+    case Qt::RightButton:
+        return TMouseButton::mbRight;
+    case Qt::MiddleButton:
+        return TMouseButton::mbMiddle;
+    default:
+        return std::nullopt;
+    }
+}
+
+TShiftState ShiftStateOf(Qt::KeyboardModifiers keys, Qt::MouseButtons held) {
+    TShiftState shift = 0;
+    shift |= (keys & Qt::ShiftModifier) ? ssShift : 0;
+    shift |= (keys & Qt::AltModifier) ? ssAlt : 0;
+    shift |= (keys & Qt::ControlModifier) ? ssCtrl : 0;
+    shift |= (held & Qt::LeftButton) ? ssLeft : 0;
+    shift |= (held & Qt::RightButton) ? ssRight : 0;
+    shift |= (held & Qt::MiddleButton) ? ssMiddle : 0;
+    return shift;
+}
+
 } // namespace platform

@@ -1,12 +1,16 @@
-// Every conversion between the framework's values and Qt's: colours, fonts and text.
+// Every conversion between the framework's values and Qt's: colours, fonts, text, keys, mouse
+// buttons and modifiers.
 #pragma once
 
+#include "platform/boardarea.h"
+#include "platform/controls.h"
 #include "platform/graphics.h"
 
 #include <QFont>
 #include <QRgb>
 #include <QString>
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -18,9 +22,18 @@ TColor FromQRgb(QRgb rgb);
 // The Qt font a control shows for the given font, face substitutions and Japanese fallback
 // included.
 QFont ToQFont(const TFont& font);
+// Maps the face names the window asks for to installed fonts; once Qt has started.
+void InstallFaceSubstitutions();
 
 // The framework's strings are UTF-8.
 QString ToQString(const std::string& text);
 std::string FromQString(const QString& text);
+
+// The virtual key of a Qt key code, or 0 for a key the board area does not take.
+TKey KeyOf(int key);
+// Left, right and middle; nothing for any other button.
+std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button);
+// Shift, Alt and Ctrl, and the mouse buttons held.
+TShiftState ShiftStateOf(Qt::KeyboardModifiers keys, Qt::MouseButtons held = Qt::NoButton);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 // The form's Qt widget: Qt's events turned into the form's paint rule and its handlers.
 #include "platform/qt/form_widget.h"
+#include "platform/qt/convert.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <QShowEvent>
 
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -68,36 +70,18 @@ void FormWidget::showEvent(QShowEvent* event) {
 // A double click's second press arrives as a double-click event, which QWidget's default
 // handler forwards here, so it is reported like any other press.
 void FormWidget::mousePressEvent(QMouseEvent* event) {
-    TMouseButton button;
-    switch (event->button()) {
-    case Qt::LeftButton:
-        button = TMouseButton::mbLeft;
-        break;
-    case Qt::RightButton:
-        button = TMouseButton::mbRight;
-        break;
-    case Qt::MiddleButton:
-        button = TMouseButton::mbMiddle;
-        break;
-    default:
+    const std::optional<TMouseButton> button = MouseButtonOf(event->button());
+    if (!button) {
         QWidget::mousePressEvent(event);
         return;
     }
     event->accept();
-    TShiftState shift = 0;
-    const Qt::KeyboardModifiers keys = event->modifiers();
-    const Qt::MouseButtons held = event->buttons();
-    shift |= (keys & Qt::ShiftModifier) ? ssShift : 0;
-    shift |= (keys & Qt::AltModifier) ? ssAlt : 0;
-    shift |= (keys & Qt::ControlModifier) ? ssCtrl : 0;
-    shift |= (held & Qt::LeftButton) ? ssLeft : 0;
-    shift |= (held & Qt::RightButton) ? ssRight : 0;
-    shift |= (held & Qt::MiddleButton) ? ssMiddle : 0;
+    TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
     shift |= event->type() == QEvent::MouseButtonDblClick ? ssDouble : 0;
     const QPointF at = event->position();
     const int x = static_cast<int>(std::floor(at.x()));
     const int y = static_cast<int>(std::floor(at.y()));
-    Owner.MousePressed(button, shift, x, y);
+    Owner.MousePressed(*button, shift, x, y);
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
