@@ -3,6 +3,7 @@
 #include "platform/forms.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/dialogs_impl.h"
+#include "platform/qt/end_requests.h"
 #include "platform/qt/form_impl.h"
 #include "platform/qt/form_widget.h"
 #include "platform/qt/program_title.h"

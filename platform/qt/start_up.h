@@ -1,5 +1,4 @@
-// Before Qt starts: the command line, the choice of a display that can be opened, and the
-// session's requests to end.
+// Before Qt starts: the command line and the choice of a display that can be opened.
 #pragma once
 
 #include "platform/forms.h"
@@ -29,20 +28,5 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
                               const TProgramInfo& program, const std::string& title,
                               const std::function<std::string(const char*)>& environment,
                               std::ostream& out, std::ostream& errors);
-
-// While one exists, SIGTERM, SIGINT and SIGHUP (log-out, Ctrl+C, a closed terminal) run
-// `endRequested` from the event loop instead of killing the process, so the program ends as if
-// its window were closed.
-class EndRequests {
-public:
-    explicit EndRequests(std::function<void()> endRequested);
-    ~EndRequests();
-    EndRequests(const EndRequests&) = delete;
-    EndRequests& operator=(const EndRequests&) = delete;
-
-private:
-    class Impl;
-    Impl* Self;
-};
 
 } // namespace platform

@@ -1,11 +1,8 @@
-// The command line and the choice of display before Qt starts, and the session's signals to end.
+// The command line and the choice of display before Qt starts.
 #include "platform/qt/start_up.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -18,7 +15,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-using platform::EndRequests;
 using platform::ReadStartOptions;
 using platform::StartOptions;
 
@@ -288,28 +284,5 @@ TEST(StartOptions, TheHelpNamesTheOptionsAndTheExitStatus) {
         {"--help"}, Program, "Kelvaro", [](const char*) { return std::string(); }, out, errors);
     for (const char* part : {"--help", "--version", "-platform", "-display", "Exit status"}) {
         EXPECT_NE(out.str().find(part), std::string::npos) << part;
-    }
-}
-
-// A signal that arrives while an EndRequests lives is handled from the event loop, and once it is
-// gone the signal's former handling is back.
-TEST(EndRequestsTest, SessionSignalsRunTheHandlerFromTheEventLoop) {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        struct sigaction before {};
-        sigaction(signal, nullptr, &before);
-        int calls = 0;
-        {
-            const EndRequests requests([&calls] { ++calls; });
-            ASSERT_EQ(std::raise(signal), 0);
-            EXPECT_EQ(calls, 0) << "signal " << signal << ": not inside the signal handler";
-            const QDeadlineTimer deadline(5000);
-            while (calls == 0 && !deadline.hasExpired()) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            }
-            EXPECT_EQ(calls, 1) << "signal " << signal;
-        }
-        struct sigaction after {};
-        sigaction(signal, nullptr, &after);
-        EXPECT_EQ(after.sa_handler, before.sa_handler) << "signal " << signal;
     }
 }
