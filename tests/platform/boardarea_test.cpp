@@ -1,10 +1,10 @@
-// The board area and the keyboard through real widgets offscreen: keys, the focus overlay beside
-// the form's own image, buttons and radio groups on the keyboard, and the accessible table and
-// labels that screen readers read.
+// The board area through real widgets offscreen: its keys, the focus overlay beside the form's
+// own image, and the accessible table that screen readers read.
 #include "platform/boardarea.h"
 #include "platform/forms.h"
 #include "platform/qt/accessible.h"
 #include "platform/qt/widget_access.h"
+#include "tests/support/accessible_events.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -25,10 +25,7 @@ namespace {
 constexpr TColor FormColour = 0x40A0C0;
 constexpr TColor Overlay = 0x00FF00;
 
-struct SeenEvent {
-    QAccessible::Event Type;
-    std::string Name; // of the object the event is about
-};
+using testsupport::SeenEvent;
 
 // A form with an edit box and, over its left part, a board area whose table has Rows x Cols
 // cells named "r,c" and whose overlay fills the current cell's 10 x 10 box.
@@ -84,12 +81,7 @@ protected:
         Form->SetActiveControl(Edit);
         Form->Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(*Form)));
-        SetAccessibleEventSink([this](QAccessibleEvent& event) {
-            QAccessibleInterface* about = event.accessibleInterface();
-            Events.push_back({event.type(), about != nullptr
-                                                ? about->text(QAccessible::Name).toStdString()
-                                                : std::string("?")});
-        });
+        SetAccessibleEventSink(testsupport::RecordInto(Events));
     }
 
     void TearDown() override { SetAccessibleEventSink(nullptr); }
@@ -345,90 +337,6 @@ TEST_F(BoardAreaTest, AChangedCellIsAnnouncedOnceAReaderKnowsIt) {
     Area->CellChanged(5, 1);
     Area->CellChanged(-1, 0);
     EXPECT_TRUE(Events.empty());
-}
-
-TEST_F(BoardAreaTest, ReturnEnterAndSpacePressAFocusedButton) {
-    auto* button = new TButton(Form.get());
-    button->SetBounds(110, 40, 60, 20);
-    int clicks = 0;
-    button->OnClick = [&](TObject*) { ++clicks; };
-    button->SetFocus();
-    ASSERT_TRUE(button->Focused());
-    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
-    for (const Qt::Key key : keys) {
-        const int before = clicks;
-        QTest::keyClick(WidgetOf(*button), key);
-        EXPECT_EQ(clicks, before + 1) << "Qt key " << key;
-    }
-    QTest::keyClick(WidgetOf(*button), Qt::Key_A);
-    EXPECT_EQ(clicks, 3);
-}
-
-// The checked button of a group is its tab stop, and the arrows move the check with the focus.
-TEST_F(BoardAreaTest, TabEntersARadioGroupAtItsCheckAndTheArrowsMoveIt) {
-    auto* panel = new TPanel(Form.get());
-    panel->SetBounds(110, 40, 80, 100);
-    panel->SetTabOrder(1);
-    auto* first = new TRadioButton(panel);
-    first->SetBounds(4, 4, 60, 17);
-    auto* second = new TRadioButton(panel);
-    second->SetBounds(4, 30, 60, 17);
-    first->SetChecked(true);
-    Form->Show(); // applies the tab order of the controls made since
-    Edit->SetFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_TRUE(first->Focused());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_TRUE(second->Checked());
-    EXPECT_FALSE(first->Checked());
-    EXPECT_TRUE(second->Focused());
-    EXPECT_TRUE(second->TabStop());
-    EXPECT_FALSE(first->TabStop());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_TRUE(Area->Focused());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(second->Focused()) << "Shift+Tab comes back to the checked button";
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_TRUE(first->Checked());
-    EXPECT_TRUE(first->Focused());
-}
-
-// A label names the control it labels, reads as its text through the text interface, and is
-// announced when its text changes.
-TEST_F(BoardAreaTest, LabelsNameTheirControlAndAreReadAndAnnounced) {
-    auto* label = new TLabel(Form.get());
-    label->SetBounds(110, 40, 30, 13);
-    label->SetCaption("縦の数");
-    label->SetFocusControl(Edit);
-    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(WidgetOf(*Edit));
-    EXPECT_EQ(edit->text(QAccessible::Name).toStdString(), "縦の数");
-
-    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(WidgetOf(*label));
-    ASSERT_NE(read, nullptr);
-    EXPECT_EQ(read->role(), QAccessible::StaticText);
-    QAccessibleTextInterface* text = read->textInterface();
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->characterCount(), 3);
-    EXPECT_EQ(text->text(0, 3).toStdString(), "縦の数");
-    EXPECT_EQ(text->text(1, 99).toStdString(), "の数");
-    const auto related = read->relations(QAccessible::Label);
-    ASSERT_EQ(related.size(), 1);
-    EXPECT_EQ(related[0].first, edit);
-
-    Events.clear();
-    label->SetCaption("*3");
-    EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "*3");
-    EXPECT_EQ(read->text(QAccessible::Name).toStdString(), "*3");
-    ASSERT_EQ(Events.size(), 2u);
-    EXPECT_EQ(Events[0].Type, QAccessible::NameChanged);
-    EXPECT_EQ(Events[1].Type, QAccessible::TextUpdated);
-    EXPECT_EQ(Events[1].Name, "*3");
-    Events.clear();
-    label->SetCaption("*3");
-    EXPECT_TRUE(Events.empty()) << "the same text again is no change";
-    label->SetCaption("");
-    EXPECT_EQ(text->characterCount(), 0);
-    EXPECT_EQ(Events.size(), 2u);
 }
 
 } // namespace

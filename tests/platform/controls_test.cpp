@@ -1,9 +1,13 @@
 // The controls through their real widgets: label sizes and glyphs, fonts, radio groups, tab
-// order and focus, the panel's bevel, and ownership.
+// order and focus, the panel's bevel, ownership, buttons and radio groups on the keyboard, and
+// labels as screen readers read them.
 #include "platform/forms.h"
+#include "platform/qt/accessible.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/widget_access.h"
+#include "tests/support/accessible_events.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFrame>
@@ -65,6 +69,17 @@ protected:
     }
     std::unique_ptr<TForm> Form;
     TPanel* Panel = nullptr;
+};
+
+// The controls as a screen reader sees them, with the events they send recorded.
+class ControlsReadTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        SetAccessibleEventSink(testsupport::RecordInto(Events));
+    }
+    void TearDown() override { SetAccessibleEventSink(nullptr); }
+    std::vector<testsupport::SeenEvent> Events;
 };
 
 } // namespace
@@ -309,4 +324,95 @@ TEST_F(ControlsTest, ParentsOwnTheirChildren) {
     Form.reset();
     EXPECT_TRUE(editWidget.isNull());
     EXPECT_TRUE(labelWidget.isNull());
+}
+
+TEST_F(ControlsTest, ReturnEnterAndSpacePressAFocusedButton) {
+    auto* button = new TButton(Form.get());
+    button->SetBounds(10, 40, 60, 20);
+    int clicks = 0;
+    button->OnClick = [&](TObject*) { ++clicks; };
+    ShowForm();
+    button->SetFocus();
+    ASSERT_TRUE(button->Focused());
+    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
+    for (const Qt::Key key : keys) {
+        const int before = clicks;
+        QTest::keyClick(WidgetOf(*button), key);
+        EXPECT_EQ(clicks, before + 1) << "Qt key " << key;
+    }
+    QTest::keyClick(WidgetOf(*button), Qt::Key_A);
+    EXPECT_EQ(clicks, 3);
+}
+
+// The checked button of a group is its tab stop, and the arrows move the check with the focus.
+TEST_F(ControlsTest, TabEntersARadioGroupAtItsCheckAndTheArrowsMoveIt) {
+    auto* before = new TEdit(Form.get());
+    before->SetBounds(10, 10, 60, 20);
+    auto* group = new TPanel(Form.get());
+    group->SetBounds(10, 40, 80, 100);
+    auto* first = new TRadioButton(group);
+    first->SetBounds(4, 4, 60, 17);
+    auto* second = new TRadioButton(group);
+    second->SetBounds(4, 30, 60, 17);
+    first->SetChecked(true);
+    auto* after = new TEdit(Form.get());
+    after->SetBounds(10, 150, 60, 20);
+    ShowForm();
+    before->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(first->Focused());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(second->Checked());
+    EXPECT_FALSE(first->Checked());
+    EXPECT_TRUE(second->Focused());
+    EXPECT_TRUE(second->TabStop());
+    EXPECT_FALSE(first->TabStop());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(after->Focused());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(second->Focused()) << "Shift+Tab comes back to the checked button";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_TRUE(first->Checked());
+    EXPECT_TRUE(first->Focused());
+}
+
+// A label names the control it labels, reads as its text through the text interface, and is
+// announced when its text changes.
+TEST_F(ControlsReadTest, LabelsNameTheirControlAndAreReadAndAnnounced) {
+    auto* labelled = new TEdit(Form.get());
+    labelled->SetBounds(50, 40, 60, 20);
+    auto* label = new TLabel(Form.get());
+    label->SetBounds(10, 40, 30, 13);
+    ShowForm();
+    label->SetCaption("縦の数");
+    label->SetFocusControl(labelled);
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(WidgetOf(*labelled));
+    EXPECT_EQ(edit->text(QAccessible::Name).toStdString(), "縦の数");
+
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(WidgetOf(*label));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::StaticText);
+    QAccessibleTextInterface* text = read->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 3);
+    EXPECT_EQ(text->text(0, 3).toStdString(), "縦の数");
+    EXPECT_EQ(text->text(1, 99).toStdString(), "の数");
+    const auto related = read->relations(QAccessible::Label);
+    ASSERT_EQ(related.size(), 1);
+    EXPECT_EQ(related[0].first, edit);
+
+    Events.clear();
+    label->SetCaption("*3");
+    EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "*3");
+    EXPECT_EQ(read->text(QAccessible::Name).toStdString(), "*3");
+    ASSERT_EQ(Events.size(), 2u);
+    EXPECT_EQ(Events[0].Type, QAccessible::NameChanged);
+    EXPECT_EQ(Events[1].Type, QAccessible::TextUpdated);
+    EXPECT_EQ(Events[1].Name, "*3");
+    Events.clear();
+    label->SetCaption("*3");
+    EXPECT_TRUE(Events.empty()) << "the same text again is no change";
+    label->SetCaption("");
+    EXPECT_EQ(text->characterCount(), 0);
+    EXPECT_EQ(Events.size(), 2u);
 }
