@@ -108,7 +108,7 @@ using platform::clBtnFace;
 using platform::clRed;
 using platform::clWhite;
 
-using BoardPixels = FormTest;
+using BoardPixels = GameWindowTest;
 
 TEST_F(BoardPixels, SquareStaysInTheFormColourUntilTheFirstSet) {
     ExpectPixels({{0, 0, clBtnFace, "corner"},

@@ -26,7 +26,7 @@ struct PixelCase {
     const char* What;
 };
 
-class FormTest : public ::testing::Test {
+class GameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Form = new TForm1();

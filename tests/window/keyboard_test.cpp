@@ -1,10 +1,9 @@
-// The game on the keyboard and through a screen reader's eyes: the tab cycle, the radio arrows,
-// the board's cursor and its pixels, keys acting as clicks, and the accessible table and labels.
-#include "platform/qt/accessible.h"
-#include "tests/window/form_fixture.h"
+// The game on the keyboard: the tab cycle, the radio arrows, the board's cursor and its pixels,
+// and keys acting as clicks.
+#include "tests/window/keyboard_fixture.h"
 
-#include <QAccessible>
-#include <QScreen>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <memory>
 
@@ -12,67 +11,6 @@ namespace {
 
 using Position = std::vector<std::string>;
 using platform::TWinControl;
-
-class Keyboard : public FormTest {
-protected:
-    void SetUp() override {
-        FormTest::SetUp();
-        QApplication::setActiveWindow(Widget());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Widget()));
-    }
-
-    // A key to the focused control. A closed box leaves no window active offscreen, where no
-    // window manager hands the activation back as a desktop does, so the test does.
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        if (QApplication::focusWidget() == nullptr) {
-            QApplication::setActiveWindow(Widget());
-        }
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr) << "no control has the focus";
-        QTest::keyClick(focused, key, modifiers);
-    }
-
-    void FocusBoard() {
-        Form->BoardArea->SetFocus();
-        ASSERT_TRUE(Form->BoardArea->Focused());
-    }
-
-    // Walks the cursor to the cell with the arrow keys.
-    void CursorTo(CellRef cell) {
-        for (int step = 0; step < 100 && Form->Cursor != cell; ++step) {
-            const CellRef at = Form->Cursor;
-            Key(at.Col < cell.Col   ? Qt::Key_Right
-                : at.Col > cell.Col ? Qt::Key_Left
-                : at.Row < cell.Row ? Qt::Key_Down
-                                    : Qt::Key_Up);
-        }
-        ASSERT_EQ(Form->Cursor, cell) << "the cursor did not get there";
-    }
-
-    // The window as it is on screen: Qt's backing store, read without painting again.
-    QImage Shown() {
-        QCoreApplication::processEvents();
-        return Widget()
-            ->screen()
-            ->grabWindow(Widget()->winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-    static platform::TColor ColourAt(const QImage& image, int x, int y) {
-        const QRgb rgb = image.pixel(x, y);
-        return qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16;
-    }
-    static bool Holds(const QImage& image, platform::TColor colour) {
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (ColourAt(image, x, y) == colour) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-};
 
 struct TabCase {
     bool WhiteChecked;
@@ -428,118 +366,6 @@ TEST_F(Keyboard, WhileABoxIsOpenKeysReachOnlyTheBoxAndReturnClosesIt) {
     EXPECT_EQ(cursorDuringBox, (CellRef{0, 1})) << "an arrow reached the board under the box";
     EXPECT_EQ(pictureDuringBox, (Position{".BW"})) << "Space reached the board under the box";
     EXPECT_EQ(Picture(), (Position{".BW"}));
-}
-
-struct SeenEvent {
-    QAccessible::Event Type;
-    std::string Name;
-};
-
-class ScreenReader : public Keyboard {
-protected:
-    void SetUp() override {
-        Keyboard::SetUp();
-        platform::SetAccessibleEventSink([this](QAccessibleEvent& event) {
-            QAccessibleInterface* about = event.accessibleInterface();
-            Events.push_back({event.type(), about != nullptr
-                                                ? about->text(QAccessible::Name).toStdString()
-                                                : std::string("?")});
-        });
-    }
-    void TearDown() override {
-        platform::SetAccessibleEventSink(nullptr);
-        Keyboard::TearDown();
-    }
-    QAccessibleInterface* Table() {
-        return QAccessible::queryAccessibleInterface(platform::WidgetOf(*Form->BoardArea));
-    }
-    std::string CellName(int r, int c) {
-        return Table()->tableInterface()->cellAt(r, c)->text(QAccessible::Name).toStdString();
-    }
-    bool Saw(QAccessible::Event type, const std::string& name) {
-        return std::any_of(Events.begin(), Events.end(),
-                           [&](const SeenEvent& e) { return e.Type == type && e.Name == name; });
-    }
-    std::vector<SeenEvent> Events;
-};
-
-TEST_F(ScreenReader, TheEditBoxesCarryTheirLabelsNames) {
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(platform::WidgetOf(*Form->Edit1))
-                  ->text(QAccessible::Name)
-                  .toStdString(),
-              "縦の数");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(platform::WidgetOf(*Form->Edit2))
-                  ->text(QAccessible::Name)
-                  .toStdString(),
-              "横の数");
-}
-
-TEST_F(ScreenReader, TheBoardIsATableOfItsCellsNamedByRowColumnAndPiece) {
-    QAccessibleInterface* table = Table();
-    ASSERT_NE(table, nullptr);
-    ASSERT_NE(table->tableInterface(), nullptr);
-    EXPECT_EQ(table->text(QAccessible::Name).toStdString(), "盤");
-    EXPECT_EQ(table->tableInterface()->rowCount(), 0) << "no board before the first SET";
-    SetUpPosition({"B..", ".W."});
-    EXPECT_EQ(table->tableInterface()->rowCount(), 2);
-    EXPECT_EQ(table->tableInterface()->columnCount(), 3);
-    EXPECT_EQ(CellName(0, 0), "1行1列 黒");
-    EXPECT_EQ(CellName(1, 1), "2行2列 白");
-    EXPECT_EQ(CellName(1, 2), "2行3列 空き");
-
-    // The largest board SET accepts: its cells are there to read, made only when read.
-    ASSERT_TRUE(Set("2048", "2048").empty());
-    EXPECT_EQ(table->tableInterface()->rowCount(), 2048);
-    EXPECT_EQ(table->childCount(), 2048 * 2048);
-    EXPECT_EQ(CellName(2047, 2047), "2048行2048列 空き");
-}
-
-TEST_F(ScreenReader, TheCursorsCellHasTheFocusAndEachMoveIsAnnounced) {
-    ASSERT_TRUE(Set("3", "3").empty());
-    QAccessibleInterface* table = Table();
-    EXPECT_EQ(table->focusChild(), nullptr);
-    Events.clear();
-    FocusBoard();
-    QCoreApplication::processEvents();
-    ASSERT_NE(table->focusChild(), nullptr);
-    EXPECT_EQ(table->focusChild()->text(QAccessible::Name).toStdString(), "1行1列 空き");
-    EXPECT_TRUE(table->focusChild()->state().focused);
-    EXPECT_TRUE(Saw(QAccessible::Focus, "1行1列 空き"));
-    Events.clear();
-    Key(Qt::Key_Right);
-    EXPECT_TRUE(Saw(QAccessible::Focus, "1行2列 空き"));
-    EXPECT_EQ(table->focusChild()->text(QAccessible::Name).toStdString(), "1行2列 空き");
-    Events.clear();
-    Key(Qt::Key_Left);
-    Key(Qt::Key_Left); // at the edge: no move, nothing to announce
-    ASSERT_EQ(Events.size(), 1u);
-    Events.clear();
-    Key(Qt::Key_Space);
-    EXPECT_TRUE(Saw(QAccessible::NameChanged, "1行1列 黒"));
-    Key(Qt::Key_Tab);
-    EXPECT_EQ(table->focusChild(), nullptr);
-}
-
-TEST_F(ScreenReader, TheStatusLabelReadsAsItsTextAndAChangeIsAnnounced) {
-    QAccessibleInterface* label =
-        QAccessible::queryAccessibleInterface(platform::WidgetOf(*Form->Label16));
-    ASSERT_NE(label, nullptr);
-    ASSERT_NE(label->textInterface(), nullptr);
-    EXPECT_EQ(label->textInterface()->characterCount(), 0);
-    SetUpPosition({"B...W", "B..W."});
-    FixRandom({0});
-    Form->Button2->Click();
-    Events.clear();
-    PressCell(0, 1);
-    const std::string status = Form->Label16->Caption();
-    ASSERT_FALSE(status.empty());
-    QAccessibleTextInterface* text = label->textInterface();
-    EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), status);
-    EXPECT_EQ(label->text(QAccessible::Name).toStdString(), status);
-    EXPECT_TRUE(Saw(QAccessible::NameChanged, status));
-    EXPECT_TRUE(Saw(QAccessible::TextUpdated, status));
-    Form->Repaint();
-    EXPECT_EQ(text->characterCount(), 0) << "a repaint clears the status";
 }
 
 } // namespace

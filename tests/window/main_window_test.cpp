@@ -6,7 +6,7 @@
 
 namespace {
 
-using MainWindow = FormTest;
+using MainWindow = GameWindowTest;
 
 TEST_F(MainWindow, CaptionSizeAndColour) {
     EXPECT_TRUE(Form->Caption().starts_with("Kelvaro's Game ver.1.2  "));

@@ -22,7 +22,7 @@ struct Snapshot {
     QImage Square;
 };
 
-using SetUpMode = FormTest;
+using SetUpMode = GameWindowTest;
 
 TEST_F(SetUpMode, SetWithTheDefaultTextsMakesAnEmptyEightByEightBoard) {
     ASSERT_TRUE(Set("8", "8").empty());
@@ -97,7 +97,8 @@ void PrintTo(const CountTextCase& c, std::ostream* out) {
     *out << shown(c.Rows) << " x " << shown(c.Cols);
 }
 
-class AcceptedCounts : public FormTest, public ::testing::WithParamInterface<CountTextCase> {};
+class AcceptedCounts : public GameWindowTest,
+                       public ::testing::WithParamInterface<CountTextCase> {};
 
 TEST_P(AcceptedCounts, MakeABoardOfThatSize) {
     const CountTextCase& c = GetParam();
@@ -128,7 +129,7 @@ void PrintTo(const RefusedCase& c, std::ostream* out) {
     *out << "'" << c.Rows << "' x '" << c.Cols << "'";
 }
 
-class RefusedCounts : public FormTest, public ::testing::WithParamInterface<RefusedCase> {};
+class RefusedCounts : public GameWindowTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedCounts, ShowTheErrorBoxAndKeepTheBoard) {
     const RefusedCase& c = GetParam();
@@ -208,7 +209,7 @@ TEST_F(SetUpMode, SetDuringAGameStartsAFreshSetUp) {
     EXPECT_EQ(PixelAt(CentreOf(0, 0).x(), CentreOf(0, 0).y()), platform::clRed);
 }
 
-using PlayMode = FormTest;
+using PlayMode = GameWindowTest;
 
 TEST_F(PlayMode, PlayBeforeTheFirstSetDoesNothing) {
     auto& random = FixRandom({0});
@@ -227,7 +228,8 @@ void PrintTo(const InvalidCase& c, std::ostream* out) {
     *out << c.Message;
 }
 
-class InvalidPositions : public FormTest, public ::testing::WithParamInterface<InvalidCase> {};
+class InvalidPositions : public GameWindowTest,
+                         public ::testing::WithParamInterface<InvalidCase> {};
 
 TEST_P(InvalidPositions, AreReportedAndLeaveSetUpAsItWas) {
     SetUpPosition(GetParam().Cells);
@@ -343,7 +345,7 @@ void PrintTo(const PassOrderCase& c, std::ostream* out) {
     *out << "k = " << c.Random;
 }
 
-class ComputerFirst : public FormTest, public ::testing::WithParamInterface<PassOrderCase> {};
+class ComputerFirst : public GameWindowTest, public ::testing::WithParamInterface<PassOrderCase> {};
 
 TEST_P(ComputerFirst, MovesAtOnceAfterPlay) {
     SetUpPosition(ThreeByTen);
