@@ -3,6 +3,7 @@
 
 #include "platform/qt/widget_access.h"
 #include "tests/storm/storm_model.h"
+#include "window/BoardView.h"
 
 #include <QColor>
 
@@ -61,8 +62,8 @@ void SquareCheck::DrawWhole(TForm1& form) {
     Layout = form.Layout;
     const QImage::Format format = platform::ImageOf(form).format();
     if (Fresh.isNull() || Fresh.format() != format) {
-        Fresh = QImage(SquareSide, SquareSide, format);
-        Frame = QImage(SquareSide, SquareSide, format);
+        Fresh = QImage(BoardSquareSize, BoardSquareSize, format);
+        Frame = QImage(BoardSquareSize, BoardSquareSize, format);
     }
     Fresh.fill(RgbOf(Colour));
     if (HadBoard) {
@@ -106,8 +107,9 @@ void SquareCheck::DrawChangedCells(TForm1& form) {
             const auto r = static_cast<std::int32_t>(i / static_cast<std::size_t>(Cols));
             const auto c = static_cast<std::int32_t>(i % static_cast<std::size_t>(Cols));
             const CellBox box = CellBoxOf(Layout, {r, c});
-            const int x1 = std::max(box.X1, 0), x2 = std::min(box.X2, SquareSide);
-            for (int y = std::max(box.Y1, 0); y < std::min(box.Y2, SquareSide) && x1 < x2; ++y) {
+            const int x1 = std::max(box.X1, 0), x2 = std::min(box.X2, BoardSquareSize);
+            for (int y = std::max(box.Y1, 0); y < std::min(box.Y2, BoardSquareSize) && x1 < x2;
+                 ++y) {
                 std::memcpy(Fresh.scanLine(y) + x1 * sizeof(QRgb),
                             Frame.constScanLine(y) + x1 * sizeof(QRgb),
                             static_cast<std::size_t>(x2 - x1) * sizeof(QRgb));
@@ -144,8 +146,8 @@ SquareDifference SquareCheck::Compare(TForm1& form, const std::vector<std::uint8
         DrawChangedCells(form);
     }
     // Only the part of the square that lies inside the window can be compared.
-    const int width = std::min({SquareSide, image.width(), form.ClientWidth()});
-    const int height = std::min({SquareSide, image.height(), form.ClientHeight()});
+    const int width = std::min({BoardSquareSize, image.width(), form.ClientWidth()});
+    const int height = std::min({BoardSquareSize, image.height(), form.ClientHeight()});
     if (width <= 0 || height <= 0) {
         return result;
     }

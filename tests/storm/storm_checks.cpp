@@ -1,10 +1,13 @@
 // Checking each event of the storm against the game's rules.
 #include "tests/storm/storm_checks.h"
 
+#include "engine/board.h"
+#include "engine/nim.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/sysutils.h"
 #include "tests/storm/storm_model.h"
+#include "window/BoardView.h"
 
 #include <algorithm>
 #include <utility>
@@ -98,8 +101,8 @@ void StormChecks::CheckEvent(const Observation& seen, Problems& problems) {
         if (onForm && before.FocusOn == Focus::Board && before.Board) {
             const engine::Board& board = *before.Board;
             if (const auto cell =
-                    CellUnder(GeometryOf(board.RowCount, board.ColCount), board.RowCount,
-                              board.ColCount, done.At.x(), done.At.y())) {
+                    CellAt(ComputeLayout(board.RowCount, board.ColCount), board.RowCount,
+                           board.ColCount, done.At.x(), done.At.y())) {
                 cursor = {cell->Row, cell->Col};
             }
         }
@@ -305,12 +308,13 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
         // Space and Return act on the cursor's cell as a click on it does, and leave the cursor.
         if (before.CursorShown &&
             (event.KeyCode == Qt::Key_Space || event.KeyCode == Qt::Key_Return)) {
-            const Geometry g = GeometryOf(before.Board->RowCount, before.Board->ColCount);
+            const BoardLayout g = ComputeLayout(before.Board->RowCount, before.Board->ColCount);
             Performed click;
             click.Where = Target::Form;
             click.Presses = 1;
-            click.At = QPoint(static_cast<int>(g.Left + before.Cursor.Col * g.Cell + g.Cell / 2),
-                              static_cast<int>(g.Top + before.Cursor.Row * g.Cell + g.Cell / 2));
+            click.At = QPoint(
+                static_cast<int>(g.GridLeft + before.Cursor.Col * g.CellWidth + g.CellWidth / 2),
+                static_cast<int>(g.GridTop + before.Cursor.Row * g.CellWidth + g.CellWidth / 2));
             if (attempt([&](Problems& found) {
                     CheckClick(seen, click, found);
                     CheckCursorStays(seen, found);
@@ -357,8 +361,8 @@ void StormChecks::CheckClick(const Observation& seen, const Performed& done, Pro
         return;
     }
     const engine::Board& board = *before.Board;
-    const auto cell = CellUnder(GeometryOf(board.RowCount, board.ColCount), board.RowCount,
-                                board.ColCount, done.At.x(), done.At.y());
+    const auto cell = CellAt(ComputeLayout(board.RowCount, board.ColCount), board.RowCount,
+                             board.ColCount, done.At.x(), done.At.y());
     if (!cell) {
         expectQuiet("a click outside every cell");
         return;
@@ -487,10 +491,10 @@ void StormChecks::CheckPlay(const Observation& seen, Problems& problems) {
         }
         return;
     }
-    if (after.Endgame != 0 && (before.BlackChosen || PositionError(*before.Board))) {
+    if (after.Endgame != 0 && (before.BlackChosen || engine::ValidatePosition(*before.Board))) {
         problems.push_back("PLAY did not clear the endgame flag");
     }
-    if (const auto error = PositionError(*before.Board)) {
+    if (const auto error = engine::ValidatePosition(*before.Board)) {
         if (boxes.size() != 1 || boxes[0].Text != *error || boxes[0].Icon != QMessageBox::NoIcon) {
             problems.push_back("PLAY on an invalid position should show only \"" + *error +
                                "\"; it showed " + std::to_string(boxes.size()) + " boxes" +
@@ -588,9 +592,9 @@ void StormChecks::CheckTurn(const Observation& seen, const engine::Board& faced,
             problems.push_back("the endgame flag is " + std::to_string(after.Endgame) +
                                " after the computer's turn, not " + std::to_string(endgame));
         }
-        if (!painted && after.Status != StatusOf(NimValue(left))) {
+        if (!painted && after.Status != engine::StatusText(NimValue(left))) {
             problems.push_back("the status label reads \"" + after.Status + "\", not \"" +
-                               StatusOf(NimValue(left)) + "\"");
+                               engine::StatusText(NimValue(left)) + "\"");
         }
     }
     for (; next < boxes.size(); ++next) {
@@ -634,9 +638,9 @@ bool StormChecks::CheckInvariants(const Observation& seen, Problems& problems) {
                 }
             }
         }
-        const Geometry g = GeometryOf(board.RowCount, board.ColCount);
-        if (after.Layout.CellWidth != g.Cell || after.Layout.CellHeight != g.Cell ||
-            after.Layout.GridTop != g.Top || after.Layout.GridLeft != g.Left) {
+        const BoardLayout g = ComputeLayout(board.RowCount, board.ColCount);
+        if (after.Layout.CellWidth != g.CellWidth || after.Layout.CellHeight != g.CellWidth ||
+            after.Layout.GridTop != g.GridTop || after.Layout.GridLeft != g.GridLeft) {
             problems.push_back("the layout does not belong to the board's counts " +
                                Counts(after.Board));
         }
@@ -675,8 +679,9 @@ bool StormChecks::CheckInvariants(const Observation& seen, Problems& problems) {
     }
     // The keyboard cursor shows exactly while the board has the focus and its cells can be seen,
     // and then on one of them.
-    const bool cellsSeen = after.Board && after.Board->RowCount > 0 && after.Board->ColCount > 0 &&
-                           GeometryOf(after.Board->RowCount, after.Board->ColCount).Cell > 0;
+    const bool cellsSeen =
+        after.Board && after.Board->RowCount > 0 && after.Board->ColCount > 0 &&
+        ComputeLayout(after.Board->RowCount, after.Board->ColCount).CellWidth > 0;
     if (after.CursorShown != (after.FocusOn == Focus::Board && cellsSeen)) {
         problems.push_back(std::string("the keyboard cursor is ") +
                            (after.CursorShown ? "shown" : "hidden") + " with the focus on " +

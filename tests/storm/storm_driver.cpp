@@ -5,6 +5,7 @@
 #include "platform/forms.h"
 #include "platform/qt/widget_access.h"
 #include "tests/storm/storm_model.h"
+#include "window/BoardView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -229,13 +230,14 @@ Performed Storm::Perform(const StormEvent& event) {
             done.Ran = false;
             return done;
         }
-        const Geometry g = GeometryOf(Form->Board->RowCount, Form->Board->ColCount);
-        if (g.Cell <= 0) {
+        const BoardLayout g = ComputeLayout(Form->Board->RowCount, Form->Board->ColCount);
+        if (g.CellWidth <= 0) {
             done.Ran = false;
             return done;
         }
-        const QPoint centre(static_cast<int>(g.Left + event.Col * g.Cell + g.Cell / 2),
-                            static_cast<int>(g.Top + event.Row * g.Cell + g.Cell / 2));
+        const QPoint centre(
+            static_cast<int>(g.GridLeft + event.Col * g.CellWidth + g.CellWidth / 2),
+            static_cast<int>(g.GridTop + event.Row * g.CellWidth + g.CellWidth / 2));
         return ClickAt(centre, event.Button, event.Double);
     }
     case EventKind::Set:
@@ -345,8 +347,8 @@ void Storm::UpdateErased(const Observation& seen) {
         }
     }
     if (done.Ran && done.Where == Target::Form) {
-        const auto cell = CellUnder(GeometryOf(board.RowCount, board.ColCount), board.RowCount,
-                                    board.ColCount, done.At.x(), done.At.y());
+        const auto cell = CellAt(ComputeLayout(board.RowCount, board.ColCount), board.RowCount,
+                                 board.ColCount, done.At.x(), done.At.y());
         if (cell) {
             Erased[static_cast<std::size_t>(cell->Row) * static_cast<std::size_t>(board.ColCount) +
                    static_cast<std::size_t>(cell->Col)] = 1;

@@ -2,6 +2,7 @@
 #include "tests/storm/storm_events.h"
 
 #include "tests/storm/storm_model.h"
+#include "window/BoardView.h"
 
 #include <algorithm>
 #include <array>
@@ -229,21 +230,21 @@ StormEvent StormGenerator::AnyPoint(const TForm1& form, bool gridLines) {
     if (gridLines && form.Board) {
         // On a grid line, its neighbour pixels, and the right and bottom border that belongs to
         // no cell.
-        const Geometry g = GeometryOf(form.Board->RowCount, form.Board->ColCount);
+        const BoardLayout g = ComputeLayout(form.Board->RowCount, form.Board->ColCount);
         const int offset = Uniform(-1, 1);
-        const int along = Uniform(-2, static_cast<int>(g.Cell) * 12 + 2);
+        const int along = Uniform(-2, static_cast<int>(g.CellWidth) * 12 + 2);
         if (Chance(0.5)) {
             const int k = Uniform(0, std::min(form.Board->ColCount, 600));
-            event.At = QPoint(static_cast<int>(g.Left + k * g.Cell) + offset,
-                              static_cast<int>(g.Top) + along);
+            event.At = QPoint(static_cast<int>(g.GridLeft + k * g.CellWidth) + offset,
+                              static_cast<int>(g.GridTop) + along);
         } else {
             const int k = Uniform(0, std::min(form.Board->RowCount, 600));
-            event.At = QPoint(static_cast<int>(g.Left) + along,
-                              static_cast<int>(g.Top + k * g.Cell) + offset);
+            event.At = QPoint(static_cast<int>(g.GridLeft) + along,
+                              static_cast<int>(g.GridTop + k * g.CellWidth) + offset);
         }
     } else if (Chance(0.5)) {
-        event.At = QPoint(Uniform(0, std::min(width, SquareSide) - 1),
-                          Uniform(0, std::min(height, SquareSide) - 1));
+        event.At = QPoint(Uniform(0, std::min(width, BoardSquareSize) - 1),
+                          Uniform(0, std::min(height, BoardSquareSize) - 1));
     } else {
         event.At = QPoint(Uniform(0, width - 1), Uniform(0, height - 1));
     }
@@ -364,7 +365,8 @@ void StormGenerator::QueueValidPosition() {
 StormEvent StormGenerator::Next(const TForm1& form) {
     // A window too small to show the whole square hides cells from the clicks; a person soon
     // makes it larger again, also in the middle of setting up a position.
-    const bool cramped = form.ClientWidth() < SquareSide || form.ClientHeight() < SquareSide;
+    const bool cramped =
+        form.ClientWidth() < BoardSquareSize || form.ClientHeight() < BoardSquareSize;
     if (cramped && Chance(0.25)) {
         StormEvent event;
         event.Kind = EventKind::Resize;
@@ -378,10 +380,10 @@ StormEvent StormGenerator::Next(const TForm1& form) {
         return event;
     }
     const bool hasBoard = form.Board.has_value();
-    const Geometry g =
-        hasBoard ? GeometryOf(form.Board->RowCount, form.Board->ColCount) : Geometry{};
+    const BoardLayout g =
+        hasBoard ? ComputeLayout(form.Board->RowCount, form.Board->ColCount) : BoardLayout{};
     const bool cellsShown =
-        hasBoard && g.Cell > 0 && form.Board->RowCount > 0 && form.Board->ColCount > 0;
+        hasBoard && g.CellWidth > 0 && form.Board->RowCount > 0 && form.Board->ColCount > 0;
     const bool small = cellsShown && form.Board->RowCount <= 14 && form.Board->ColCount <= 14;
     const bool inGame = form.Playing == 1 && hasBoard && BlackHasMove(*form.Board);
     const bool gameOver = form.Playing == 1 && !inGame;

@@ -1,4 +1,4 @@
-// The game's rules restated on their own, for the storm's expectations.
+// The game's rules restated apart from the engine, for the storm's expectations.
 #include "tests/storm/storm_model.h"
 
 #include <algorithm>
@@ -46,26 +46,6 @@ RowPieces CountRow(const engine::Board& board, std::int32_t r) {
     return row;
 }
 
-std::optional<std::string> PositionError(const engine::Board& board) {
-    for (std::int32_t r = 0; r < board.RowCount; ++r) {
-        const RowPieces row = CountRow(board, r);
-        const std::string prefix = "エラー：" + std::to_string(r + 1);
-        if (row.Blacks > 1) {
-            return prefix + "行で黒が重複しています。";
-        }
-        if (row.Blacks == 0) {
-            return prefix + "行に黒がありません。";
-        }
-        if (row.Whites > 1) {
-            return prefix + "行で白が重複しています。";
-        }
-        if (row.Whites == 0) {
-            return prefix + "行に白がありません。";
-        }
-    }
-    return std::nullopt;
-}
-
 bool BlackMayMoveTo(const engine::Board& board, std::int32_t r, std::int32_t c) {
     if (c < 0 || c >= board.ColCount || At(board, r, c) != engine::Empty) {
         return false;
@@ -109,33 +89,6 @@ std::int32_t NimValue(const engine::Board& board) {
         value ^= (row.B < row.W ? row.W - row.B : row.B - row.W) - 1;
     }
     return value;
-}
-
-std::string StatusOf(std::int32_t nim) {
-    return nim == 0 ? "0" : "*" + std::to_string(nim);
-}
-
-Geometry GeometryOf(std::int32_t rowCount, std::int32_t colCount) {
-    const std::int64_t across = SquareSide / (std::int64_t{colCount} + 2);
-    const std::int64_t down = SquareSide / (std::int64_t{rowCount} + 2);
-    Geometry geometry;
-    geometry.Cell = down < across ? down : across;
-    geometry.Top = (SquareSide - geometry.Cell * rowCount) / 2;
-    geometry.Left = (SquareSide - geometry.Cell * colCount) / 2;
-    return geometry;
-}
-
-std::optional<Cell> CellUnder(const Geometry& geometry, std::int32_t rowCount,
-                              std::int32_t colCount, int x, int y) {
-    if (geometry.Cell <= 0 || x < geometry.Left || y < geometry.Top) {
-        return std::nullopt;
-    }
-    const std::int64_t col = (x - geometry.Left) / geometry.Cell;
-    const std::int64_t row = (y - geometry.Top) / geometry.Cell;
-    if (col >= colCount || row >= rowCount) {
-        return std::nullopt;
-    }
-    return Cell{static_cast<std::int32_t>(row), static_cast<std::int32_t>(col)};
 }
 
 namespace {
