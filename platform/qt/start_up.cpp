@@ -3,14 +3,20 @@
 // socket calls.
 #include "platform/qt/start_up.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLibraryInfo>
+#include <QPluginLoader>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -116,8 +122,92 @@ bool WaylandPluginInstalled() {
 
 struct Display {
     std::string Platform; // as chosen by -platform or QT_QPA_PLATFORM; empty when not chosen
-    std::string XName;    // -display, or DISPLAY
+    bool PlatformOnCommandLine = false; // chosen by -platform
+    std::string XName;                  // -display, or DISPLAY
+    std::string PluginPath;             // -platformpluginpath, or QT_QPA_PLATFORM_PLUGIN_PATH
 };
+
+std::string Lowercase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+// The platform plugins Qt can load, by the names Qt knows them by, sorted: the keys each plugin
+// declares in its metadata, read from the file without loading it, in the folders Qt looks in.
+// Qt aborts the process on a name it has no plugin for, so such a name is refused first.
+std::vector<std::string>
+InstalledPlatforms(const Display& display,
+                   const std::function<std::string(const char*)>& environment) {
+    std::vector<std::filesystem::path> folders;
+    if (!display.PluginPath.empty()) {
+        folders.emplace_back(display.PluginPath);
+    }
+    std::string_view pluginPath;
+    const std::string pluginPathVariable = environment("QT_PLUGIN_PATH");
+    pluginPath = pluginPathVariable;
+    while (!pluginPath.empty()) {
+        const std::size_t end = pluginPath.find(':');
+        if (end != 0) {
+            folders.push_back(std::filesystem::path(pluginPath.substr(0, end)) / "platforms");
+        }
+        pluginPath =
+            end == std::string_view::npos ? std::string_view() : pluginPath.substr(end + 1);
+    }
+    folders.push_back(
+        std::filesystem::path(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()) /
+        "platforms");
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        folders.push_back(program.parent_path() / "platforms");
+    }
+    std::vector<std::string> names;
+    for (const std::filesystem::path& folder : folders) {
+        for (std::filesystem::directory_iterator file(folder, error), end; !error && file != end;
+             file.increment(error)) {
+            if (file->path().extension() != ".so") {
+                continue;
+            }
+            const QJsonObject meta =
+                QPluginLoader(QString::fromStdString(file->path().string())).metaData();
+            if (!meta.value(QStringLiteral("IID"))
+                     .toString()
+                     .startsWith(QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegration"))) {
+                continue;
+            }
+            const QJsonArray keys = meta.value(QStringLiteral("MetaData"))
+                                        .toObject()
+                                        .value(QStringLiteral("Keys"))
+                                        .toArray();
+            for (const auto& key : keys) {
+                names.push_back(Lowercase(key.toString().toStdString()));
+            }
+        }
+        error.clear();
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+// The plugin names of a platform choice: Qt tries each of the ";"-separated entries in turn, and
+// an entry's name ends at its first ":", where the plugin's own options start. Qt compares the
+// names in lowercase.
+std::vector<std::string> ChosenPlugins(std::string_view choice) {
+    std::vector<std::string> plugins;
+    while (!choice.empty()) {
+        const std::size_t end = choice.find(';');
+        const std::string_view entry = choice.substr(0, end);
+        choice = end == std::string_view::npos ? std::string_view() : choice.substr(end + 1);
+        const std::string_view plugin = entry.substr(0, entry.find(':'));
+        if (!plugin.empty()) {
+            plugins.push_back(Lowercase(plugin));
+        }
+    }
+    return plugins;
+}
 
 // The platform to add to Qt's arguments ("" for none), or a problem that stops the program.
 std::string ChooseDisplay(const Display& display,
@@ -130,19 +220,14 @@ std::string ChooseDisplay(const Display& display,
     if (!display.Platform.empty()) {
         // The user's choice is used as given. Only when every choice is X11 or Wayland and none
         // of them answers is it known that Qt would abort.
-        std::string_view rest = display.Platform;
         bool onlyKnown = true;
         bool any = false;
-        while (!rest.empty()) {
-            const std::size_t end = rest.find(';');
-            const std::string_view entry = rest.substr(0, end);
-            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-            const std::string_view plugin = entry.substr(0, entry.find(':'));
+        for (const std::string& plugin : ChosenPlugins(display.Platform)) {
             if (plugin == "xcb") {
                 any = any || XAnswers(display.XName, xProblem);
             } else if (plugin.substr(0, 7) == "wayland") {
                 any = any || WaylandAnswers(waylandName, runtimeDir, waylandProblem);
-            } else if (!plugin.empty()) {
+            } else {
                 onlyKnown = false;
             }
         }
@@ -181,14 +266,25 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
     StartOptions options;
     bool help = false;
     bool version = false;
-    Display display{environment("QT_QPA_PLATFORM"), environment("DISPLAY")};
+    Display display{environment("QT_QPA_PLATFORM"), false, environment("DISPLAY"),
+                    environment("QT_QPA_PLATFORM_PLUGIN_PATH")};
     const auto refuse = [&](const std::string& what) {
         errors << title << ": " << what << "; '" << title << " --help' lists the options\n";
         options.ExitStatus = 2;
         return options;
     };
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        // "--" ends the options, as for any command; what follows is an argument even if it
+        // starts with "-".
+        if (argument == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded) {
+            return refuse("unexpected argument '" + argument + "'; the game takes no file");
+        }
         if (argument == "-h" || argument == "--help") {
             help = true;
             continue;
@@ -222,6 +318,9 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
         const std::string& value = arguments[++i];
         if (name == "platform") {
             display.Platform = value;
+            display.PlatformOnCommandLine = true;
+        } else if (name == "platformpluginpath") {
+            display.PluginPath = value;
         } else if (name == "display") {
             display.XName = value;
         }
@@ -237,6 +336,27 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
         out << program.Name << ' ' << program.Version << '\n';
         options.ExitStatus = 0;
         return options;
+    }
+    if (!display.Platform.empty()) {
+        const std::vector<std::string> chosen = ChosenPlugins(display.Platform);
+        const std::vector<std::string> installed = InstalledPlatforms(display, environment);
+        const bool known = std::any_of(chosen.begin(), chosen.end(), [&](const std::string& name) {
+            return std::binary_search(installed.begin(), installed.end(), name);
+        });
+        // With no plugin found at all, Qt may still know one the folders do not show (a plugin
+        // built into Qt), so the choice is left to Qt.
+        if (!known && !installed.empty()) {
+            errors << title << ": unknown platform '" << display.Platform << "'"
+                   << (display.PlatformOnCommandLine ? "" : " in QT_QPA_PLATFORM")
+                   << "; the platforms available are";
+            for (std::size_t i = 0; i < installed.size(); ++i) {
+                errors << (i == 0 ? " " : ", ") << installed[i];
+            }
+            errors << '\n';
+            // A value on the command line the game cannot use, or a display it cannot open.
+            options.ExitStatus = display.PlatformOnCommandLine ? 2 : 1;
+            return options;
+        }
     }
     std::string problem;
     const std::string platform = ChooseDisplay(display, environment, problem);

@@ -110,6 +110,27 @@ TEST(StartOptions, AnswerOptionsRefuseUnknownOnesAndFindADisplay) {
          "",
          Refusal("unexpected argument 'game.txt'; the game takes no file"),
          {}},
+        {"-- ends the options",
+         {"-reverse", "--"},
+         {{"QT_QPA_PLATFORM", "offscreen"}},
+         std::nullopt,
+         "",
+         "",
+         {"-reverse"}},
+        {"after --, an option is an argument",
+         {"--", "--help"},
+         {{"QT_QPA_PLATFORM", "offscreen"}},
+         2,
+         "",
+         Refusal("unexpected argument '--help'; the game takes no file"),
+         {}},
+        {"a second -- is an argument",
+         {"--", "--"},
+         {{"QT_QPA_PLATFORM", "offscreen"}},
+         2,
+         "",
+         Refusal("unexpected argument '--'; the game takes no file"),
+         {}},
         {"a refusal comes before the display",
          {"--colour"},
          {},
@@ -274,6 +295,71 @@ TEST(StartOptions, AnswerOptionsRefuseUnknownOnesAndFindADisplay) {
         if (!options.ExitStatus) {
             EXPECT_EQ(options.QtArguments, c.QtArguments) << c.What;
         }
+    }
+}
+
+// Qt aborts on a platform it has no plugin for; the game names the ones it has instead. Every
+// name Qt would load is still passed on as given.
+TEST(StartOptions, AnUnknownPlatformIsRefusedWithTheAvailableOnes) {
+    struct PlatformCase {
+        const char* What;
+        std::vector<std::string> Arguments;
+        std::string Variable; // QT_QPA_PLATFORM
+        std::optional<int> Status;
+        std::string Refused; // the start of the line, up to the list
+    };
+    const PlatformCase cases[] = {
+        {"on the command line", {"-platform", "foo"}, "", 2, "Kelvaro: unknown platform 'foo'; "},
+        {"in the environment",
+         {},
+         "foo",
+         1,
+         "Kelvaro: unknown platform 'foo' in QT_QPA_PLATFORM; "},
+        {"the command line wins over the environment",
+         {"-platform", "bar"},
+         "offscreen",
+         2,
+         "Kelvaro: unknown platform 'bar'; "},
+        {"each of a list unknown",
+         {},
+         "foo;bar:x=1",
+         1,
+         "Kelvaro: unknown platform 'foo;bar:x=1' in QT_QPA_PLATFORM; "},
+        {"a known one", {"-platform", "offscreen"}, "", std::nullopt, ""},
+        {"in any case, as Qt compares names", {"-platform", "OffScreen"}, "", std::nullopt, ""},
+        {"with the plugin's options", {}, "minimal:fontengine=freetype", std::nullopt, ""},
+        {"a list with one known", {}, "foo;offscreen", std::nullopt, ""},
+        {"the environment's unknown one overridden",
+         {"-platform", "offscreen"},
+         "foo",
+         std::nullopt,
+         ""},
+        {"a list of no name", {}, ";", 1, "Kelvaro: unknown platform ';' in QT_QPA_PLATFORM; "},
+    };
+    for (const PlatformCase& c : cases) {
+        std::ostringstream out;
+        std::ostringstream errors;
+        const auto environment = [&c](const char* name) {
+            return std::string(name) == "QT_QPA_PLATFORM" ? c.Variable : std::string();
+        };
+        const StartOptions options =
+            ReadStartOptions(c.Arguments, Program, "Kelvaro", environment, out, errors);
+        EXPECT_EQ(options.ExitStatus, c.Status) << c.What;
+        if (c.Refused.empty()) {
+            EXPECT_EQ(errors.str().find("unknown platform"), std::string::npos)
+                << c.What << ": " << errors.str();
+            continue;
+        }
+        // One line, naming the plugins of the platforms the e2e suite itself runs on.
+        const std::string line = errors.str();
+        EXPECT_EQ(line.substr(0, c.Refused.size()), c.Refused) << c.What;
+        EXPECT_EQ(line.find('\n'), line.size() - 1) << c.What;
+        for (const std::string platform : {"offscreen", "minimal", "wayland", "xcb"}) {
+            const bool named = line.find(" " + platform + ",") != std::string::npos ||
+                               line.find(" " + platform + "\n") != std::string::npos;
+            EXPECT_TRUE(named) << c.What << ": " << platform << " in " << line;
+        }
+        EXPECT_NE(line.find(" the platforms available are "), std::string::npos) << c.What;
     }
 }
 
