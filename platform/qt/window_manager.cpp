@@ -78,14 +78,10 @@ bool ManagerAnswersFrameRequests(xcb_connection_t* connection, xcb_window_t root
     return std::find(supported.begin(), supported.end(), request) != supported.end();
 }
 
-struct Extents {
-    double Left = 0, Right = 0, Top = 0, Bottom = 0;
-};
-
 // The frame the window manager puts, or will put, around the window, in the widget's logical
 // pixels; all zero without a window manager. A window manager that announces the request
 // answers it at once; should it not, the wait ends after a fifth of a second.
-Extents FrameExtents(QWidget& window) {
+FrameExtents FrameOf(QWidget& window) {
     xcb_connection_t* connection = XConnection();
     if (connection == nullptr) {
         return {};
@@ -171,19 +167,45 @@ private:
 
 } // namespace
 
+QPoint CentredClientPlace(const QRect& screen, const QRect& workArea, QSize client,
+                          const FrameExtents& frame) {
+    // Along one axis: the client's start for the centred frame, but never so far back that the
+    // frame starts before the work area. The frame's widths can be fractions of a logical pixel,
+    // so the client is rounded towards the inside.
+    const auto place = [](int screenStart, int screenLength, int workStart, int length,
+                          double before, double after) {
+        const double framed = length + before + after;
+        const auto centred =
+            static_cast<int>(std::floor((screenLength - framed) / 2 + before)) + screenStart;
+        return std::max(centred, workStart + static_cast<int>(std::ceil(before)));
+    };
+    return {
+        place(screen.x(), screen.width(), workArea.x(), client.width(), frame.Left, frame.Right),
+        place(screen.y(), screen.height(), workArea.y(), client.height(), frame.Top, frame.Bottom)};
+}
+
 void CentreOnScreen(QWidget& window) {
     const QScreen* screen = window.screen();
     if (screen == nullptr) {
         return;
     }
-    const Extents frame = FrameExtents(window);
-    const QRect area = screen->geometry();
-    const double framedWidth = window.width() + frame.Left + frame.Right;
-    const double framedHeight = window.height() + frame.Top + frame.Bottom;
     // The client area's place is set; the window manager puts the frame around it.
-    const auto x = static_cast<int>(std::floor((area.width() - framedWidth) / 2 + frame.Left));
-    const auto y = static_cast<int>(std::floor((area.height() - framedHeight) / 2 + frame.Top));
-    window.setGeometry(area.x() + x, area.y() + y, window.width(), window.height());
+    const QPoint place = CentredClientPlace(screen->geometry(), screen->availableGeometry(),
+                                            window.size(), FrameOf(window));
+    window.setGeometry(QRect(place, window.size()));
+}
+
+void ShowTitleAsGiven(QWidget& window) {
+    xcb_connection_t* connection = XConnection();
+    if (connection == nullptr || !window.windowTitle().isEmpty()) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        0, nullptr);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, Atom(connection, "_NET_WM_NAME"),
+                        Atom(connection, "UTF8_STRING"), 8, 0, nullptr);
+    xcb_flush(connection);
 }
 
 void WatchForWindowsDestroyedFromOutside() {

@@ -2,15 +2,35 @@
 // windows destroyed from outside the program.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 class QWidget;
 
 namespace platform {
 
+// The widths of a window manager's frame around a window's client area, in logical pixels.
+struct FrameExtents {
+    double Left = 0, Right = 0, Top = 0, Bottom = 0;
+};
+
+// Where the client area of a window goes so that the whole window, frame included, is at the
+// centre of `screen`. A window whose frame would then reach above or left of the work area (one
+// larger than the screen, or under a panel) keeps its frame's top-left corner on the work area
+// instead, so that the title bar and its buttons can always be reached.
+QPoint CentredClientPlace(const QRect& screen, const QRect& workArea, QSize client,
+                          const FrameExtents& frame);
+
 // Places a top-level widget that is about to show so that the whole window, frame included, is
-// at the centre of its screen. The frame is asked of the window manager before the window maps,
-// so it does not jump. Without a window manager the client area is centred, as there is no
-// frame; on Wayland, where no client places its windows, the compositor places it.
+// at the centre of its screen, as CentredClientPlace says. The frame is asked of the window manager
+// before the window maps, so it does not jump. Without a window manager the client area is centred,
+// as there is no frame; on Wayland, where no client places its windows, the compositor places it.
 void CentreOnScreen(QWidget& window);
+
+// Qt's X11 platform names a window whose title is empty after the application, so that no
+// window goes nameless; this gives such a window, about to show, the empty title it has.
+void ShowTitleAsGiven(QWidget& window);
 
 // Under X11, a top-level window that another program destroys is treated as closed: a box ends
 // as if its OK were pressed, and a form closes, so that neither a blocked window nor a process
