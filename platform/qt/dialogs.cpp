@@ -33,6 +33,7 @@ protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event); // fixes the box's size
         CentreOnScreen(*this);
+        ShowTitleAsGiven(*this);
     }
 
     // The box offers no minimise button, yet some window managers minimise a dialog anyway, and
@@ -82,6 +83,38 @@ std::string ShownText(const std::string& text) {
     return text.substr(0, headEnd) + "…" + text.substr(tailStart);
 }
 
+// A box wraps its text at the places a line may break, and a long run of digits or letters has
+// none: the box would clip it and everything after it. So a zero-width space, which shows as
+// nothing, lets a line break between any two letters or digits of a run too long for a line.
+constexpr qsizetype LongestUnbrokenRun = 40;
+
+QString WithBreakOpportunities(const QString& text) {
+    const auto breakable = [](QChar c) { return c.isLetterOrNumber(); };
+    QString broken;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && breakable(text[end])) {
+            ++end;
+        }
+        if (end == start) {
+            broken += text[start++];
+            continue;
+        }
+        if (end - start <= LongestUnbrokenRun) {
+            broken += text.mid(start, end - start);
+        } else {
+            for (qsizetype i = start; i < end; ++i) {
+                broken += text[i];
+                if (i + 1 < end) {
+                    broken += QChar(0x200B);
+                }
+            }
+        }
+        start = end;
+    }
+    return broken;
+}
+
 QWidget* OwnerWindow() {
     if (QWidget* active = QApplication::activeWindow()) {
         return active;
@@ -105,7 +138,8 @@ void RunMessageBox(BoxKind kind, const std::string& text) {
     // of the form's; it is made transient for the active window, so the window manager keeps it
     // above that window and ties it to it.
     CentredBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                   ToQString(ProgramTitle()), ToQString(ShownText(text)), QMessageBox::NoButton);
+                   ToQString(ProgramTitle()), WithBreakOpportunities(ToQString(ShownText(text))),
+                   QMessageBox::NoButton);
     // A dialog of the window: a title and a close button, nothing to minimise or maximise.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);

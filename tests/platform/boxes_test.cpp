@@ -55,24 +55,39 @@ TEST(Boxes, ShowTitleTextIconAndOneOkButtonAndCloseWithEsc) {
         EXPECT_FALSE(box.Flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
             << c.What;
         EXPECT_EQ(box.Format, Qt::PlainText) << c.What;
+        EXPECT_TRUE(box.WholeTextShown) << c.What;
         EXPECT_LE(std::abs(box.Geometry.center().x() - screen.center().x()), 1) << c.What;
         EXPECT_LE(std::abs(box.Geometry.center().y() - screen.center().y()), 1) << c.What;
     }
 }
 
 // A pasted count can be millions of characters long; the box lays out only its two ends, so it
-// comes up at once and still says what is wrong.
+// comes up at once and still says what is wrong. Its unbroken run of digits wraps, so the box
+// shows all it holds, ends, ellipsis and words, within the screen.
 TEST(Boxes, AVeryLongTextShowsItsBeginningAndItsEnd) {
-    const std::string typed = "'" + std::string(2'000'000, '0') + "8x'";
-    const std::string message = typed + " は整数ではありません";
-    const auto boxes =
-        WithBoxes([&] { Application->ShowException(platform::EConvertError(message)); });
-    ASSERT_EQ(boxes.size(), 1u);
-    const QString shown = QString::fromStdString(boxes[0].Text);
-    EXPECT_EQ(shown.size(), 1000);
-    EXPECT_TRUE(shown.startsWith("'000")) << boxes[0].Text.substr(0, 20);
-    EXPECT_TRUE(shown.endsWith("8x' は整数ではありません.")) << boxes[0].Text.substr(900);
-    EXPECT_EQ(shown.count(QChar(0x2026)), 1);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const std::size_t digits :
+         {std::size_t{2'000'000}, std::size_t{100'000}, std::size_t{300}}) {
+        const std::string typed = "'" + std::string(digits, '0') + "8x'";
+        const std::string message = typed + " は整数ではありません";
+        const auto boxes =
+            WithBoxes([&] { Application->ShowException(platform::EConvertError(message)); });
+        ASSERT_EQ(boxes.size(), 1u) << digits;
+        const QString shown = QString::fromStdString(boxes[0].Text);
+        if (digits > 1000) {
+            EXPECT_EQ(shown.size(), 1000) << digits;
+            EXPECT_EQ(shown.count(QChar(0x2026)), 1) << digits;
+        } else {
+            EXPECT_EQ(boxes[0].Text, platform::ErrorBoxText(message)) << digits;
+        }
+        EXPECT_TRUE(shown.startsWith("'000")) << boxes[0].Text.substr(0, 20);
+        EXPECT_TRUE(shown.endsWith("8x' は整数ではありません.")) << boxes[0].Text.substr(900);
+        EXPECT_TRUE(boxes[0].WholeTextShown) << digits;
+        EXPECT_TRUE(screen.contains(boxes[0].Geometry))
+            << digits << ": the box's " << boxes[0].Geometry.width() << "x"
+            << boxes[0].Geometry.height() << " on the screen's " << screen.width() << "x"
+            << screen.height();
+    }
 
     // Up to the limit a text is shown whole, multi-byte characters counted as one each.
     const std::string whole(999, 'x');

@@ -26,6 +26,9 @@ void ReadShown(const QMessageBox& box, SeenBox& seen) {
     }
     if (const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         seen.Format = label->textFormat();
+        // Its longest unbreakable piece fits across, and all its lines fit down.
+        seen.WholeTextShown = label->minimumSizeHint().width() <= label->width() &&
+                              label->heightForWidth(label->width()) <= label->height();
     }
     seen.Geometry = box.geometry();
     seen.Flags = box.windowFlags();
@@ -50,7 +53,9 @@ bool BoxWatcher::eventFilter(QObject* watched, QEvent* event) {
         if (auto* box = qobject_cast<QMessageBox*>(watched)) {
             SeenBox seen;
             seen.Title = box->windowTitle().toStdString();
-            seen.Text = box->text().toStdString();
+            // The zero-width spaces a box puts in long runs only mark where a line may break;
+            // a reader sees nothing of them.
+            seen.Text = box->text().remove(QChar(0x200B)).toStdString();
             seen.Icon = box->icon();
             Seen.push_back(seen);
             Open.push_back({box, Seen.size() - 1, 0});

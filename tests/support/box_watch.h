@@ -22,6 +22,7 @@ struct SeenBox {
     Qt::TextFormat Format = Qt::AutoText;
     QRect Geometry;
     Qt::WindowFlags Flags;
+    bool WholeTextShown = false; // the text fits its place in the box, clipped nowhere
 };
 
 // While it lives, every message box that shows is recorded and closed with Esc, also one shown
