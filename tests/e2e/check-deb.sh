@@ -1,20 +1,34 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack, checks that it holds the game in /usr/games stripped, its desktop files, manual and licence, and pulls in Qt and the fonts, and that lintian passes it with no error or warning.
+# Builds the Debian package with CPack from the hardened package tree, checks that it holds the game in /usr/games stripped (and its lowercase name), its desktop files, manual and licence, and pulls in Qt and the fonts, and that lintian passes it with no error, no warning and no hardening tag.
 # Usage: check-deb.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=${1:?build folder} id=${2:?application id}
+source=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-deb.XXXXXX")
 trap 'rm -rf "$out"' EXIT
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
+# The package is made from the package preset's tree, built with Debian's hardening; it is kept
+# inside this build folder between runs, so only what changed is built again.
+tree=$build/package
+{ cmake -S "$source" --preset package -B "$tree" && cmake --build "$tree"; } >"$out/build.log" 2>&1 ||
+    { cat "$out/build.log"; exit 1; }
+# Every compile of the packed program used the fortified functions and the stack protector.
+commands=$(grep -c '"command":' "$tree/compile_commands.json")
+for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong; do
+    with=$(grep '"command":' "$tree/compile_commands.json" | grep -c -- " $flag ")
+    [ "$with" -eq "$commands" ] && [ "$commands" -gt 0 ] ||
+        { echo "only $with of $commands compiles of the package tree used $flag"; exit 1; }
+done
+cpack -G DEB --config "$tree/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
     { cat "$out/cpack.log"; exit 1; }
 debs=("$out"/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "expected one .deb, found: ${debs[*]}"; exit 1; }
 deb=${debs[0]}
 
 status=0
-contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
-for file in ./usr/games/Kelvaro "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
+# The path is the sixth field; a link's line goes on with "-> TARGET".
+contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
+for file in ./usr/games/Kelvaro ./usr/games/kelvaro ./usr/share/man/man6/kelvaro.6.gz "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
     "./usr/share/icons/hicolor/32x32/apps/$id.png" "./usr/share/icons/hicolor/256x256/apps/$id.png" \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" ./usr/share/man/man6/Kelvaro.6.gz \
     ./usr/share/doc/kelvaro/copyright ./usr/share/doc/kelvaro/changelog.gz; do
@@ -32,10 +46,19 @@ dpkg-deb -x "$deb" "$out/root"
 file -b "$out/root/usr/games/Kelvaro" | grep -q ', stripped' ||
     { echo "the packed program is not stripped: $(file -b "$out/root/usr/games/Kelvaro")"; status=1; }
 [ -n "$(dpkg-deb --field "$deb" Description | sed -n '2,$p')" ] || { echo "the description has no extended part"; status=1; }
+[ "$(readlink "$out/root/usr/games/kelvaro")" = Kelvaro ] ||
+    { echo "usr/games/kelvaro does not lead to Kelvaro: $(ls -l "$out/root/usr/games/kelvaro")"; status=1; }
+# The packed program is the hardened build, and it runs.
+version=$("$out/root/usr/games/kelvaro" --version 2>&1) && [[ $version == "Kelvaro's Game "* ]] ||
+    { echo "the packed program does not run: $version"; status=1; }
 
-# Any error or warning fails; the package's own overrides, each with its reason, are honoured.
-if ! lintian --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1; then
+# Any error or warning fails, and so does any hardening tag, which lintian gives only with
+# --pedantic and -I; the package's own overrides, each with its reason, are honoured.
+if ! lintian --pedantic -I --fail-on error,warning "$deb" >"$out/lintian.log" 2>&1; then
     cat "$out/lintian.log"
+    status=1
+elif grep -E '^[A-Z]: [^ ]+: hardening-' "$out/lintian.log"; then
+    echo "lintian finds the packed program not hardened"
     status=1
 fi
 

@@ -24,6 +24,11 @@ for file in "${expected[@]}"; do
     [ -f "$prefix/$file" ] || { echo "missing: $file"; status=1; }
 done
 [ -x "$prefix/bin/Kelvaro" ] || { echo "bin/Kelvaro is not executable"; status=1; }
+# The lowercase name and its manual page lead to the game's own files beside them.
+for link in bin/kelvaro:Kelvaro share/man/man6/kelvaro.6.gz:Kelvaro.6.gz; do
+    [ "$(readlink "$prefix/${link%%:*}")" = "${link#*:}" ] ||
+        { echo "${link%%:*} does not lead to ${link#*:}: $(ls -l "$prefix/${link%%:*}" 2>&1)"; status=1; }
+done
 [ "$status" -eq 0 ] || exit 1
 
 # Each icon must be the size its folder promises, or desktops show it blurred or not at all.
@@ -49,8 +54,9 @@ warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -
 staged=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-staged.XXXXXX")
 trap 'rm -rf "$prefix" "$staged"' EXIT
 DESTDIR=$staged cmake --install "$build" --prefix /usr/local >/dev/null
-[ -x "$staged/usr/local/games/Kelvaro" ] && [ ! -e "$staged/usr/local/bin/Kelvaro" ] ||
-    { echo "under /usr/local the game is not in games/: $(cd "$staged" && find . -name Kelvaro)"; exit 1; }
+[ -x "$staged/usr/local/games/Kelvaro" ] && [ -x "$staged/usr/local/games/kelvaro" ] &&
+    [ ! -e "$staged/usr/local/bin/Kelvaro" ] && [ ! -e "$staged/usr/local/bin/kelvaro" ] ||
+    { echo "under /usr/local the game is not in games/: $(cd "$staged" && find . -iname Kelvaro)"; exit 1; }
 
 desktop-file-validate "$entry"
 appstreamcli validate --no-net --strict --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
