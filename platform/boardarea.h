@@ -10,17 +10,6 @@
 
 namespace platform {
 
-// A key, numbered as the old framework's virtual key codes.
-using TKey = unsigned short;
-inline constexpr TKey vkReturn = 0x0D;
-inline constexpr TKey vkSpace = 0x20;
-inline constexpr TKey vkEnd = 0x23;
-inline constexpr TKey vkHome = 0x24;
-inline constexpr TKey vkLeft = 0x25;
-inline constexpr TKey vkUp = 0x26;
-inline constexpr TKey vkRight = 0x27;
-inline constexpr TKey vkDown = 0x28;
-
 // A handler that takes the key sets it to 0; any other key goes on to the form.
 using TKeyEvent = std::function<void(TObject* sender, TKey& key, TShiftState shift)>;
 using TOverlayEvent = std::function<void(TObject* sender, TCanvas& canvas)>;

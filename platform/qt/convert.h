@@ -2,7 +2,6 @@
 // buttons and modifiers.
 #pragma once
 
-#include "platform/boardarea.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"
 

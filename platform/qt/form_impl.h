@@ -1,7 +1,7 @@
 // The Qt side of a form: its widget, its retained client image and the state of its repaint rule.
 #pragma once
 
-#include "platform/forms.h"
+#include "platform/controls.h"
 #include "platform/graphics.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/form_widget.h"
@@ -13,6 +13,8 @@
 #include <memory>
 
 namespace platform {
+
+class TForm;
 
 class FormImpl final : public TControl::Impl, public FormSurface {
 public:
@@ -41,12 +43,7 @@ public:
     std::function<void()> Closed;
 };
 
-inline FormImpl& FormImplOf(TForm& form) {
-    return static_cast<FormImpl&>(form.Internals());
-}
-
-inline const FormImpl& FormImplOf(const TForm& form) {
-    return static_cast<const FormImpl&>(const_cast<TForm&>(form).Internals());
-}
+FormImpl& FormImplOf(TForm& form);
+const FormImpl& FormImplOf(const TForm& form);
 
 } // namespace platform

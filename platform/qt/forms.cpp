@@ -24,6 +24,14 @@ FormImpl::FormImpl() : Impl(new FormWidget(*this)) {
 
 FormImpl::~FormImpl() = default;
 
+FormImpl& FormImplOf(TForm& form) {
+    return static_cast<FormImpl&>(form.Internals());
+}
+
+const FormImpl& FormImplOf(const TForm& form) {
+    return static_cast<const FormImpl&>(const_cast<TForm&>(form).Internals());
+}
+
 // The image is made at the widget's device pixel ratio, so that at a ratio of 2 the canvas
 // plots discs at the screen's own resolution while its coordinates stay logical.
 bool FormImpl::EnsureImage() {
