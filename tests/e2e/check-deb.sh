@@ -7,10 +7,14 @@ source=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-deb.XXXXXX")
 trap 'rm -rf "$out"' EXIT
 
-# The package is made from the package preset's tree, built with Debian's hardening; it is kept
-# inside this build folder between runs, so only what changed is built again.
-tree=$build/package
-{ cmake -S "$source" --preset package -B "$tree" && cmake --build "$tree"; } >"$out/build.log" 2>&1 ||
+# The package is made from the package preset's own tree (build/package), built with Debian's
+# hardening. Every test tree shares it, so it is built in full once and then only what changed;
+# a lock keeps two runs at once from building it together.
+tree=$source/build/package
+mkdir -p "$source/build"
+exec 9>"$source/build/package.lock"
+flock 9
+{ cd "$source" && cmake --preset package && cmake --build --preset package; } >"$out/build.log" 2>&1 ||
     { cat "$out/build.log"; exit 1; }
 # Every compile of the packed program used the fortified functions and the stack protector.
 commands=$(grep -c '"command":' "$tree/compile_commands.json")
