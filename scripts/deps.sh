@@ -12,7 +12,7 @@ run_pkgs=(cmake ninja-build g++ qt6-base-dev libgl-dev libx11-dev libxcb1-dev fo
           fonts-dejavu-core qt6-wayland)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
            xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream dpkg-dev
-           time lintian file man-db openbox weston dbus
+           time lintian file man-db openbox weston dbus shellcheck
            dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 
 case "${1:-}" in

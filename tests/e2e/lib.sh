@@ -427,6 +427,7 @@ keys() { xdotool key --delay 40 "$@"; }
 # --- Screenshots and pixels ---------------------------------------------------------------------
 
 # shot [NAME]: the whole screen, as a person would see it.
+# shellcheck disable=SC2120  # the scenarios name some screenshots; lib.sh alone never does
 shot() {
     SHOT="$WORK/${1:-screen}.png"
     import -window root "$SHOT"
