@@ -143,18 +143,23 @@ public:
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->internalWinId() == destroyed->window) {
                 Gone.insert(destroyed->window);
-                // Not from inside Qt's event handling: the box's loop or the form's close runs
-                // next, as for any other event.
-                QTimer::singleShot(0, widget, [window = QPointer<QWidget>(widget)] {
-                    if (window == nullptr) {
-                        return;
-                    }
-                    if (auto* dialog = qobject_cast<QDialog*>(window.data())) {
-                        dialog->done(QDialog::Accepted);
-                    } else {
-                        window->close();
-                    }
-                });
+                if (auto* dialog = qobject_cast<QDialog*>(widget)) {
+                    // At once: the clicks and keys the X server sent after the destruction may
+                    // already wait behind this event, and Qt hands them out before it runs
+                    // anything posted from here. A box still shown would refuse them all as
+                    // input to a window it blocks, so the person's next SET would be lost.
+                    // Ending the box only hides it and ends its loop; the code after the box
+                    // runs once its loop returns, as after any other answer.
+                    dialog->done(QDialog::Accepted);
+                } else {
+                    // Not from inside Qt's event handling: the form's close, with all that it
+                    // runs, comes next, as for any other event.
+                    QTimer::singleShot(0, widget, [window = QPointer<QWidget>(widget)] {
+                        if (window != nullptr) {
+                            window->close();
+                        }
+                    });
+                }
                 break;
             }
         }

@@ -1,13 +1,16 @@
 // Asks an X window to close the way a window manager's close button does, by a WM_DELETE_WINDOW
 // message, because bare Xvfb has no window manager and xdotool can only destroy or kill windows.
 // With --destroy it destroys the window from outside instead, as a crashed window manager or a
-// careless tool may, while leaving its program's connection open.
+// careless tool may, while leaving its program's connection open. With --wm-ready it waits until
+// the window manager answers a request, which it does only once it has finished starting.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -25,12 +28,58 @@ bool TakesDeleteWindow(Display* display, Window window, Atom deleteWindow) {
     return found;
 }
 
+// A window manager announces itself before it has made all of its own windows, and answers
+// requests only from its event loop, after all of that. So the answer to a frame request for a
+// window of our own says that it is up; the window goes again before this returns.
+bool WindowManagerAnswers(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(display, probe, PropertyChangeMask);
+    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = probe;
+    message.xclient.message_type = request;
+    message.xclient.format = 32;
+    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XFlush(display);
+    bool answered = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!answered && std::chrono::steady_clock::now() < deadline) {
+        while (!answered && XPending(display) > 0) {
+            XEvent event{};
+            XNextEvent(display, &event);
+            answered = event.type == PropertyNotify && event.xproperty.atom == extents;
+        }
+        if (!answered) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    return answered;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--wm-ready") == 0) {
+        Display* display = XOpenDisplay(nullptr);
+        if (display == nullptr) {
+            std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
+            return 1;
+        }
+        const bool answered = WindowManagerAnswers(display);
+        XCloseDisplay(display);
+        if (!answered) {
+            std::fprintf(stderr, "%s: the window manager did not answer\n", argv[0]);
+        }
+        return answered ? 0 : 1;
+    }
     const bool destroy = argc == 3 && std::strcmp(argv[1], "--destroy") == 0;
     if (argc != 2 && !destroy) {
-        std::fprintf(stderr, "usage: %s [--destroy] WINDOW-ID\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--destroy] WINDOW-ID | --wm-ready\n", argv[0]);
         return 2;
     }
     const char* const idText = argv[argc - 1];

@@ -21,9 +21,43 @@ SCALE=1   # screen pixels per client pixel
 SHOT=''   # the last screenshot
 
 log() { printf '%s\n' "$*" >&2; }
+
+# fail MESSAGE: ends the scenario. Besides MESSAGE (which says what a check saw), it prints the
+# step that failed, that is the scenario's line and each helper's line down to the check, and
+# keeps a picture of the screen as it was, so that one failure in CI is enough to find the cause.
 fail() {
     log "FAIL: $*"
+    failed_at
     exit 1
+}
+
+# failed_at: the lines of the call chain that led to its caller, outermost first.
+failed_at() {
+    local i file line
+    local -a lines=()
+    for ((i = 1; i < ${#FUNCNAME[@]} - 1; i++)); do
+        file=${BASH_SOURCE[i + 1]} line=${BASH_LINENO[i]}
+        lines=("  ${file##*/}:$line in ${FUNCNAME[i + 1]}: $(sed -n "${line}{s/^[[:space:]]*//;p;}" "$file")" "${lines[@]}")
+    done
+    log "the step that failed:"
+    printf '%s\n' "${lines[@]}" >&2
+    if [ -n "${DISPLAY:-}" ] && import -window root "$WORK/failed.png" 2>/dev/null; then
+        log "the screen at that moment: failed.png${SHOT:+, the last screenshot a check read: ${SHOT##*/}}"
+    fi
+    if [ -s "$WORK/game.log" ]; then
+        log "the program's log, last lines:"
+        tail -n 15 "$WORK/game.log" | sed 's/^/  | /' >&2
+    fi
+}
+
+# A command that fails outside any check (set -e ends the scenario there) says where, too.
+set -E
+trap 'failed_command $? "$BASH_COMMAND"' ERR
+failed_command() {
+    ((BASH_SUBSHELL == 0)) || return 0
+    trap - ERR
+    log "FAIL: '$2' ended with status $1"
+    failed_at
 }
 
 # A pause that forks no process, so that nothing is left running however the scenario ends.
@@ -51,6 +85,8 @@ stop_pid() {
     local pid=$1 i
     if kill -0 "$pid" 2>/dev/null; then
         kill -TERM "$pid" 2>/dev/null || true
+        # A scenario may have stopped the program for a moment, and failed then.
+        kill -CONT "$pid" 2>/dev/null || true
         for ((i = 0; i < 50; i++)); do
             kill -0 "$pid" 2>/dev/null || break
             pause 0.1
@@ -63,6 +99,7 @@ stop_pid() {
 cleanup() {
     local rc=$? i
     set +e
+    trap - ERR
     # Newest first: the game goes before the X server it draws on.
     for ((i = ${#STARTED[@]} - 1; i >= 0; i--)); do
         stop_pid "${STARTED[i]}"
@@ -142,6 +179,13 @@ start_x() {
 
 root_children() { xwininfo -root -children | sed -nE 's/^ *([0-9]+) child(ren)?.*/\1/p'; }
 
+# windows_back: are the root window's children those of the start again? A window manager takes
+# the frame of a window away only once it has learnt that the window is gone, a moment after.
+windows_back() {
+    WINDOWS_NOW=$(root_children)
+    [ "$WINDOWS_NOW" = "$BASE_WINDOWS" ]
+}
+
 # Openbox with its packaged configuration; a configuration of the user running the tests must
 # not change how it places or frames windows.
 start_openbox() {
@@ -149,6 +193,8 @@ start_openbox() {
     XDG_CONFIG_HOME="$WORK/config" openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     remember $!
     retry "$E2E_TIMEOUT" wm_ready || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+    # It announces itself before it has made all its own windows, which the scenarios count.
+    "$CLOSE_WINDOW" --wm-ready || fail "openbox does not answer: $(cat "$WORK/openbox.log")"
     log "openbox manages $DISPLAY"
 }
 
@@ -231,6 +277,12 @@ wayland_window_shown() {
 # told to. The launcher ends its bus, and the bus the registry, when the launcher goes.
 start_a11y() {
     [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run the scenario in dbus-run-session"
+    # Under the sanitizers, the stack of a leak that Qt's bridge leaves (see
+    # tests/sanitizer/lsan.supp) reaches the frame its suppression names only with the slow
+    # unwinder.
+    if [ -n "${ASAN_OPTIONS:-}" ]; then
+        export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+    fi
     # Its socket goes in a runtime folder of the scenario's own, not the user's.
     mkdir -m 700 "$WORK/a11y-runtime"
     XDG_RUNTIME_DIR="$WORK/a11y-runtime" /usr/libexec/at-spi-bus-launcher --launch-immediately \

@@ -324,9 +324,8 @@ scenario_close() {
     expect_board ........ ........ ........ ........ ....B... ........ ........ ........
     close_game
     [ "$GAME_STATUS" -eq 0 ] || fail "the program ended with status $GAME_STATUS"
-    local left
-    left=$(root_children)
-    [ "$left" = "$BASE_WINDOWS" ] || fail "$((left - BASE_WINDOWS)) windows are left on the display"
+    retry "$E2E_TIMEOUT" windows_back ||
+        fail "$((WINDOWS_NOW - BASE_WINDOWS)) windows are left on the display"
 }
 
 # nearest_upscale NAME: could the saved crop be a 1x image enlarged by pixel doubling? Then
@@ -499,8 +498,8 @@ green_in_box() {
 }
 
 # A message box is a dialog of the main window: framed with a title and a close button only,
-# kept above the window and tied to it; its one OK button is plain; and a window manager's
-# minimising does not take the game away.
+# centred with its frame, kept above the window and tied to it; its one OK button is plain; and a
+# window manager's minimising does not take the game away.
 scenario_box_manners() {
     start_x
     start_game
@@ -517,6 +516,8 @@ scenario_box_manners() {
     functions=$(motif_field "$BOX" 2) decorations=$(motif_field "$BOX" 3)
     ((functions != 0 && (functions & 25) == 0)) || fail "the box's functions are $functions"
     ((decorations != 0 && (decorations & 97) == 0)) || fail "the box's decorations are $decorations"
+    # The whole box, frame and all, stands at the centre of the screen.
+    box_centred || fail "the box at $BX,$BY (${BW}x$BH) is not centred on the screen"
     local green
     green=$(green_in_box)
     ((green == 0)) || fail "the OK button shows an icon: $green green pixels"
@@ -541,17 +542,23 @@ scenario_box_manners() {
     expect_board ..BW
 }
 
-# Windows destroyed by another program: a box so destroyed no longer blocks the game, and the
-# game's own window so destroyed ends the program as closing it does.
+# Windows destroyed by another program: a box so destroyed no longer blocks the game, not even
+# the input that follows at once, and the game's own window so destroyed ends the program as
+# closing it does.
 scenario_destroyed() {
     start_x
     start_game
     type_into 1 x
     press_set
     await_box
+    # The person goes on at once, while the program is still busy: the box is destroyed, the
+    # counts are typed and SET is pressed, all before the program reads any of it. Stopping the
+    # program for that moment gives exactly that order on every run.
+    kill -STOP "$GAME_PID"
     "$CLOSE_WINDOW" --destroy "$BOX" || fail "the box could not be destroyed"
-    retry "$E2E_TIMEOUT" no_box || fail "the destroyed box is still listed"
     set_counts 3 8
+    kill -CONT "$GAME_PID"
+    retry "$E2E_TIMEOUT" no_box || fail "the destroyed box is still listed"
     board_layout 3 8
     expect_board ........ ........ ........
     "$CLOSE_WINDOW" --destroy "$MAIN" || fail "the window could not be destroyed"
@@ -560,7 +567,8 @@ scenario_destroyed() {
     wait "$GAME_PID" || GAME_STATUS=$?
     [ "$GAME_STATUS" -eq 0 ] || fail "the program ended with status $GAME_STATUS; its log: $(cat "$WORK/game.log")"
     ! grep -q 'Error' "$WORK/game.log" || fail "the program printed X errors: $(cat "$WORK/game.log")"
-    [ "$(root_children)" = "$BASE_WINDOWS" ] || fail "windows are left on the display"
+    retry "$E2E_TIMEOUT" windows_back ||
+        fail "$((WINDOWS_NOW - BASE_WINDOWS)) windows are left on the display"
 }
 
 # run_cli NAME=VALUE... -- ARGUMENT...: runs the program to its end with only these settings;
