@@ -30,11 +30,12 @@ bool TakesDeleteWindow(Display* display, Window window, Atom deleteWindow) {
 
 // A window manager announces itself before it has made all of its own windows, and answers
 // requests only from its event loop, after all of that. So the answer to a frame request for a
-// window of our own says that it is up; the window goes again before this returns.
+// window of our own says that it is up. A request that reaches it before it listens is lost, so
+// the request goes again every half second until the answer is there; the window goes again
+// before this returns.
 bool WindowManagerAnswers(Display* display) {
     const Window root = DefaultRootWindow(display);
     const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
-    XSelectInput(display, probe, PropertyChangeMask);
     const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
     const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
     XEvent message{};
@@ -42,18 +43,27 @@ bool WindowManagerAnswers(Display* display) {
     message.xclient.window = probe;
     message.xclient.message_type = request;
     message.xclient.format = 32;
-    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
-    XFlush(display);
     bool answered = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto next = std::chrono::steady_clock::now();
     while (!answered && std::chrono::steady_clock::now() < deadline) {
-        while (!answered && XPending(display) > 0) {
-            XEvent event{};
-            XNextEvent(display, &event);
-            answered = event.type == PropertyNotify && event.xproperty.atom == extents;
+        if (std::chrono::steady_clock::now() >= next) {
+            XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask,
+                       &message);
+            next += std::chrono::milliseconds(500);
+        }
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, probe, extents, 0, 4, False, AnyPropertyType, &type,
+                               &format, &count, &after, &data) == Success) {
+            answered = type != None && count == 4;
+            XFree(data);
         }
         if (!answered) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
     XDestroyWindow(display, probe);
