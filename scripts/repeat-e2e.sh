@@ -35,16 +35,17 @@ for ((run = 1; run <= runs; run++)); do
     for tree in "${trees[@]}"; do
         log="$out/$tree-$run.log"
         rm -rf "build/$tree/tests/e2e/failed"
-        started=$SECONDS
-        if ctest --test-dir "build/$tree" -L e2e -j2 --output-on-failure >"$log" 2>&1; then
+        # The run's wall time and the CPU time of everything it started.
+        if /usr/bin/time -f '%e s, CPU %U s user + %S s system' -o "$out/time" \
+            ctest --test-dir "build/$tree" -L e2e -j2 --output-on-failure >"$log" 2>&1; then
             green[$tree]=$((green[$tree] + 1))
             rm -f "$log"
-            echo "run $run, $tree: green ($((SECONDS - started)) s)"
+            echo "run $run, $tree: green ($(tail -n 1 "$out/time"))"
         else
             failed=$(sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (.*/\1/p' "$log" | tr '\n' ' ')
             failures[$tree]+="${failed:-(unnamed) }"
             [ -d "build/$tree/tests/e2e/failed" ] && mv "build/$tree/tests/e2e/failed" "$out/$tree-$run.failed"
-            echo "run $run, $tree: FAILED ${failed:-} ($((SECONDS - started)) s; log in $log)"
+            echo "run $run, $tree: FAILED ${failed:-}($(tail -n 1 "$out/time"); log in $log)"
         fi
     done
 done

@@ -8,7 +8,8 @@ Usage: atspi.py PID QUERY [ARGS]; prints one line. Queries:
   focused        the name of the board's cell that has the focus, or "none"
   status         the status label's text, through its text interface, in brackets
   watch          runs until stopped, printing a line for every event a reader announces:
-                 "focus NAME" for a newly focused object, "name NAME" for a changed name
+                 "focus NAME" for a newly focused object, "name NAME" for a changed name;
+                 with PID 0, of any program on the bus
 The tree is walked without entering the table, whose cells are asked for one by one, so that a
 board of millions of cells costs no more than a small one. Until the program's tree is there
 the query is tried again, for up to ten seconds.
@@ -89,7 +90,7 @@ def answer(pid, query, args):
 def watch(pid):
     def heard(event):
         try:
-            if event.host_application.get_process_id() != pid:
+            if pid != 0 and event.host_application.get_process_id() != pid:
                 return
             if event.type.startswith("object:state-changed:focused"):
                 if event.detail1 != 1:

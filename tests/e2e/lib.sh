@@ -306,20 +306,29 @@ a11y_bus_up() {
 atspi() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$GAME_PID" "$@"; }
 
 # watch_atspi: from now on, what a reader hears is written to $WORK/heard.log (see atspi.py).
+# Start it before the game, as a desktop starts its screen reader: a program asks for the
+# listeners when it connects to the accessibility bus, but learns of one that comes later only
+# some time after, with nothing to show when. Before the game it hears every program on the
+# scenario's own bus, which is the game alone.
 watch_atspi() {
     : >"$WORK/heard.log"
-    atspi watch >"$WORK/heard.log" 2>&1 &
+    HEARD_FROM=0
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "${GAME_PID:-0}" watch \
+        >"$WORK/heard.log" 2>&1 &
     WATCHER=$!
     remember "$WATCHER"
     retry "$E2E_TIMEOUT" grep -q '^listening$' "$WORK/heard.log" || fail "the AT-SPI watcher did not start"
-    # The program learns of a new listener through the registry a moment later.
-    pause 0.5
 }
+
+# heard_from_here: expect_heard looks only at what the reader hears from now on.
+heard_from_here() { HEARD_FROM=$(wc -l <"$WORK/heard.log"); }
+
+heard_since() { tail -n +"$((${HEARD_FROM:-0} + 1))" "$WORK/heard.log" | grep -qxF "$1"; }
 
 # expect_heard LINE: waits until the reader has heard it.
 expect_heard() {
-    retry "$E2E_TIMEOUT" grep -qxF "$1" "$WORK/heard.log" ||
-        fail "a reader did not hear '$1'; it heard: $(tr '\n' ';' <"$WORK/heard.log")"
+    retry "$E2E_TIMEOUT" heard_since "$1" ||
+        fail "a reader did not hear '$1'; it heard: $(tail -n +"$((${HEARD_FROM:-0} + 1))" "$WORK/heard.log" | tr '\n' ';')"
     log "heard: $1"
 }
 

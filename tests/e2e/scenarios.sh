@@ -396,6 +396,8 @@ no_cursor() {
 scenario_keyboard() {
     start_x
     start_a11y
+    # A reader that listens from the start, as a desktop's screen reader does.
+    watch_atspi
     start_game QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     expect_atspi '縦の数|横の数' edits
     expect_atspi '0 0' table
@@ -426,16 +428,9 @@ scenario_keyboard() {
     keys shift+Tab shift+Tab Up Tab Return
     no_box || fail "PLAY refused the position"
     # A reader follows the cursor, and hears the cells and the status change.
-    watch_atspi
+    heard_from_here
     keys Tab
     expect_cursor 0 0
-    # The program may learn of the listener only after this first focus: then the board is left
-    # for ＰＬＡＹ and entered again.
-    local tries
-    for ((tries = 0; tries < 10; tries++)); do
-        retry 2 grep -qxF 'focus 1行1列 白' "$WORK/heard.log" && break
-        keys shift+Tab Tab
-    done
     expect_heard 'focus 1行1列 白'
     keys Right Right
     expect_cursor 0 2
@@ -482,6 +477,7 @@ motif_field() {
 }
 
 window_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -nE 's/.*window state: (.*)$/\1/p'; }
+state_reports() { (($(grep -c 'window state:' "$WORK/box-state.log") >= $1)); }
 both_shown() { [ "$(window_state "$MAIN")" = Normal ] && [ "$(window_state "$BOX")" = Normal ]; }
 
 # green_in_box: the box's greenish pixels; Qt's style puts an olive-green arrow on its own OK
@@ -532,8 +528,14 @@ scenario_box_manners() {
             $(grep -nx "$(printf '0x%x' "$MAIN")" <<<"$stacking" | cut -d: -f1))) ||
             fail "the box is not above the window: $stacking"
         # Openbox minimises a dialog with its main window; the box comes back, and the game too.
+        # xprop reports the box's state once at its start and again at each change: the box
+        # has gone and come back once two changes are reported.
+        xprop -spy -id "$BOX" WM_STATE >"$WORK/box-state.log" 2>&1 &
+        remember $!
+        retry "$E2E_TIMEOUT" state_reports 1 || fail "xprop did not report the box's state"
         xdotool windowminimize "$BOX"
-        pause 0.5
+        retry "$E2E_TIMEOUT" state_reports 3 ||
+            fail "the box did not go and come back: $(tr '\n' ' ' <"$WORK/box-state.log")"
         retry "$E2E_TIMEOUT" both_shown ||
             fail "after minimising the box the window is $(window_state "$MAIN"), the box $(window_state "$BOX")"
         one_box || fail "the box is gone after minimising it"
