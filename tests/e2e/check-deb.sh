@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack from the hardened package tree, checks that it holds the game in /usr/games stripped (and its lowercase name), its desktop files, manual and licence, and pulls in Qt and the fonts, and that lintian passes it with no error, no warning and no hardening tag.
-# Usage: check-deb.sh BUILD_DIR APP_ID
+# Usage: check-deb.sh BUILD_DIR APP_ID (BUILD_DIR, the calling test tree, is not read: the package has a tree of its own)
 set -euo pipefail
-build=${1:?build folder} id=${2:?application id}
+id=${2:?application id}
 source=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-deb.XXXXXX")
 trap 'rm -rf "$out"' EXIT
