@@ -42,6 +42,10 @@ public:
     // to the form colour and calls OnPaint. Repaint does the same at once.
     void Repaint();
 
+    // Tells screen readers of a change away from the keyboard focus, such as the other side's
+    // move; costs nothing when no reader listens.
+    void Announce(const std::string& text);
+
     void Show();
     void Close();
     bool Visible() const;

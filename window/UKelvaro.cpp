@@ -93,6 +93,8 @@ void TForm1::Button1Click(TObject*) {
     DrawBoardFrame(*Canvas(), Layout, rowCount, colCount);
     Board = engine::Board{rowCount, colCount, std::move(newCells)};
     BoardArea->TableChanged();
+    // A reader names the board with its size when the keyboard enters it.
+    BoardArea->SetAccessibleName("盤 " + IntToStr(rowCount) + "行" + IntToStr(colCount) + "列");
 }
 
 void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int x, int y) {
@@ -221,6 +223,9 @@ void TForm1::RunComputerTurn() {
     } else {
         PutPiece({toRow, toCol}, engine::White);
         PutPiece({fromRow, fromCol}, engine::Empty);
+        // A screen reader's user hears the answer, which happens away from the board's cursor.
+        Announce("白 " + IntToStr(fromRow + 1) + "行" + IntToStr(fromCol + 1) + "列から" +
+                 IntToStr(toRow + 1) + "行" + IntToStr(toCol + 1) + "列へ");
     }
     if (engine::BlackCannotMove(*Board)) {
         ShowMessage("Computer Win!!");

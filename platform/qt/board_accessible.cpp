@@ -37,6 +37,17 @@ void MadeCells::Add(int index, QAccessible::Id id, int keep) {
     }
 }
 
+void MadeCells::DropOne(int index) {
+    const auto found = Made.find(index);
+    if (found == Made.end()) {
+        return;
+    }
+    const QAccessible::Id dropped = found->second;
+    Made.erase(found);
+    Order.erase(std::find(Order.begin(), Order.end(), index));
+    Drop(dropped);
+}
+
 void MadeCells::DropAll() {
     auto made = std::move(Made);
     Made.clear();
@@ -118,8 +129,14 @@ public:
     int Col;
 };
 
+// The board is a grouping (an AT-SPI panel) that offers the table interface, rather than a table:
+// Orca reads every cell of a GUI table's row each time the focus enters a new row, in speech and
+// in braille, asking the program for each cell (598 of them a key press on the largest board, two
+// seconds each), where the player wants the one cell the cursor went to. The cells keep their
+// role and position, and a reader that looks for the table interface still finds the rows,
+// columns and cells.
 BoardTable::BoardTable(QWidget* area, const TAccessibleTable* source, std::function<void()> gone)
-    : QAccessibleWidget(area, QAccessible::Table), Area(area), Source(source),
+    : QAccessibleWidget(area, QAccessible::Grouping), Area(area), Source(source),
       Gone(std::move(gone)), Cells(QAccessible::deleteAccessibleInterface) {}
 
 BoardTable::~BoardTable() {
@@ -180,6 +197,12 @@ QAccessibleInterface* BoardTable::Cell(int row, int col) const {
     auto* cell = new BoardCell(this, row, col);
     Cells.Add(index, QAccessible::registerAccessibleInterface(cell), CurrentIndex());
     return cell;
+}
+
+void BoardTable::DropCell(int row, int col) {
+    if (row >= 0 && col >= 0 && row < Rows() && col < Cols()) {
+        Cells.DropOne(row * Cols() + col);
+    }
 }
 
 bool BoardTable::Made(int row, int col) const {

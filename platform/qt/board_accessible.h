@@ -33,6 +33,8 @@ public:
     // that one, which its caller is about to use, nor the cell at `keep` (the focused current
     // cell, which a reader holds on to; -1 for none).
     void Add(int index, QAccessible::Id id, int keep);
+    // Drops the cell made for an index, if any.
+    void DropOne(int index);
     void DropAll();
 
 private:
@@ -70,6 +72,8 @@ public:
     // The current cell while the area has the focus.
     QAccessibleInterface* Current() const;
     void DropCells() { Cells.DropAll(); }
+    // Lets go of one cell's interface, so that the next asking makes a new one.
+    void DropCell(int row, int col);
 
     // QAccessibleInterface
     void* interface_cast(QAccessible::InterfaceType type) override;

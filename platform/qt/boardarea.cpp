@@ -179,6 +179,17 @@ void TBoardArea::CellChanged(int row, int col) {
     if (table == nullptr || !table->Made(row, col)) {
         return;
     }
+    // Orca ignores a name change of a table cell, and a focus event for the object it already
+    // has as the focus. So the focused cell that changed is told as a new object taking the
+    // focus, which it reads out with its new contents.
+    if (table->CurrentIndex() == row * table->Cols() + col) {
+        table->DropCell(row, col);
+        if (QAccessibleInterface* cell = table->Current()) {
+            QAccessibleEvent event(cell, QAccessible::Focus);
+            SendAccessibleEvent(event);
+        }
+        return;
+    }
     if (QAccessibleInterface* cell = table->Cell(row, col)) {
         QAccessibleEvent event(cell, QAccessible::NameChanged);
         SendAccessibleEvent(event);

@@ -32,9 +32,14 @@ QPalette WithTextColour(QPalette palette, TColor colour) {
 
 // A panel paints its raised bevel and its caption centred, like the old framework's, and is
 // opaque in its own colour so that nothing drawn on the form shows through it.
+QAccessibleInterface* MakePanelInterface(const QString& className, QObject* object);
+
+// A panel groups controls. Qt would expose a QFrame as a frame, which Orca takes for a window of
+// its own: it found the panel inactive and said nothing of the controls on it.
 class PanelWidget final : public QFrame {
 public:
     PanelWidget() {
+        QAccessible::installFactory(MakePanelInterface);
         setFrameStyle(QFrame::Panel | QFrame::Raised);
         setLineWidth(1);
         setAutoFillBackground(true);
@@ -135,6 +140,11 @@ public:
         return {};
     }
 };
+
+QAccessibleInterface* MakePanelInterface(const QString&, QObject* object) {
+    auto* panel = dynamic_cast<PanelWidget*>(object);
+    return panel != nullptr ? new QAccessibleWidget(panel, QAccessible::Pane) : nullptr;
+}
 
 QAccessibleInterface* MakeLabelInterface(const QString&, QObject* object) {
     auto* label = dynamic_cast<LabelWidget*>(object);
@@ -359,6 +369,8 @@ void TLabel::SetCaption(const std::string& caption) {
         SendAccessibleEvent(named);
         QAccessibleTextUpdateEvent updated(label, 0, old, text);
         SendAccessibleEvent(updated);
+        // Orca presents neither of those for a label, so the new text is announced as well.
+        Announce(label->window(), text);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/qt/form_widget.h"
 #include "platform/qt/convert.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -19,6 +20,14 @@ namespace {
 // How many paint events are running.
 int PaintDepth = 0;
 
+// A form is a window to assistive technology, as a main window or a dialog is: a plain top-level
+// QWidget reaches AT-SPI as a filler, and a reader such as Orca looks for the window around the
+// focus, and its active state, before it says where the focus went.
+QAccessibleInterface* MakeFormInterface(const QString&, QObject* object) {
+    auto* form = dynamic_cast<FormWidget*>(object);
+    return form != nullptr ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
+
 } // namespace
 
 bool InsidePaint() {
@@ -26,6 +35,7 @@ bool InsidePaint() {
 }
 
 FormWidget::FormWidget(FormSurface& owner) : Owner(owner) {
+    QAccessible::installFactory(MakeFormInterface);
     // Every paint covers its whole region from the retained image, so Qt need not erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -1,6 +1,7 @@
 // The form: its retained client image, which the canvas draws on and every paint shows, and what
 // its widget's events do.
 #include "platform/forms.h"
+#include "platform/qt/accessible.h"
 #include "platform/qt/canvas_impl.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/form_impl.h"
@@ -174,6 +175,10 @@ void TForm::Repaint() {
     self.EnsureImage();
     self.PaintAll();
     self.RequestUpdate(self.Widget->rect());
+}
+
+void TForm::Announce(const std::string& text) {
+    platform::Announce(FormImplOf(*this).Widget, ToQString(text));
 }
 
 void TForm::Show() {

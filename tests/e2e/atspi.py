@@ -29,10 +29,18 @@ def application(pid):
     return None
 
 
+def is_table(node):
+    try:
+        node.queryTable()
+    except NotImplementedError:
+        return False
+    return True
+
+
 def walk(node):
     """Every object under node, depth first, the table's cells left out."""
     yield node
-    if node.getRole() == pyatspi.ROLE_TABLE:
+    if is_table(node):
         return
     for child in node:
         if child is not None:
@@ -47,8 +55,9 @@ def objects(pid):
 
 
 def board(everything):
+    # The board offers the table interface; its name is 盤, then its size once it has one.
     for node in everything:
-        if node.getRole() == pyatspi.ROLE_TABLE and node.name == "盤":
+        if node.name.split(" ")[0] == "盤" and is_table(node):
             return node
     raise LookupError("no table named 盤")
 

@@ -438,7 +438,7 @@ scenario_keyboard() {
     expect_heard 'focus 1行3列 空き'
     expect_atspi '1行3列 空き' focused
     keys space
-    expect_heard 'name 1行3列 黒'
+    expect_heard 'focus 1行3列 黒'
     expect_heard 'name 1行2列 白'
     expect_heard 'name 1行1列 空き'
     expect_heard 'name 0'

@@ -205,7 +205,8 @@ TEST_F(BoardAreaTest, APressOverTheAreaReachesTheFormAndMovesNoFocus) {
 TEST_F(BoardAreaTest, TheTableHasTheCountsAndItsCellsAreMadeWhenAskedFor) {
     QAccessibleInterface* table = Table();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->role(), QAccessible::Table);
+    // A grouping with the table interface: Orca reads a whole row of a table on every row change.
+    EXPECT_EQ(table->role(), QAccessible::Grouping);
     EXPECT_EQ(table->text(QAccessible::Name).toStdString(), "board");
     QAccessibleTableInterface* grid = table->tableInterface();
     ASSERT_NE(grid, nullptr);
@@ -337,6 +338,82 @@ TEST_F(BoardAreaTest, AChangedCellIsAnnouncedOnceAReaderKnowsIt) {
     Area->CellChanged(5, 1);
     Area->CellChanged(-1, 0);
     EXPECT_TRUE(Events.empty());
+}
+
+// Orca ignores a cell's name change and a focus event for what it has as the focus already, so
+// the focused cell that changes takes the focus again as a new object.
+TEST_F(BoardAreaTest, AChangedFocusedCellTakesTheFocusAsANewObject) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(Area->Focused());
+    CurrentRow = 1;
+    CurrentCol = 2;
+    Area->CurrentCellChanged();
+    QAccessibleInterface* before = Table()->focusChild();
+    ASSERT_NE(before, nullptr);
+    const QAccessible::Id oldId = QAccessible::uniqueId(before);
+    Events.clear();
+    Area->CellChanged(1, 2);
+    ASSERT_EQ(Events.size(), 1u);
+    EXPECT_EQ(Events[0].Type, QAccessible::Focus);
+    EXPECT_EQ(Events[0].Name, "1,2");
+    QAccessibleInterface* after = Table()->focusChild();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(QAccessible::uniqueId(after), oldId);
+    EXPECT_EQ(QAccessible::accessibleInterface(oldId), nullptr) << "the old cell is let go of";
+    EXPECT_TRUE(after->state().focused);
+    EXPECT_EQ(after->tableCellInterface()->rowIndex(), 1);
+
+    // Another cell that changes keeps its object and does not take the focus.
+    Table()->tableInterface()->cellAt(0, 0);
+    Events.clear();
+    Area->CellChanged(0, 0);
+    ASSERT_EQ(Events.size(), 1u);
+    EXPECT_EQ(Events[0].Type, QAccessible::NameChanged);
+    EXPECT_EQ(Table()->focusChild(), after);
+}
+
+// Orca presents the focus only inside an active window, which it finds by role: the form is a
+// window, the panel a pane (Qt would make it a frame, which Orca takes for a window).
+TEST_F(BoardAreaTest, TheFormIsAnActiveWindowAndAPanelIsAPane) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Widget());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_TRUE(window->state().active);
+    auto* panel = new TPanel(Form.get());
+    panel->SetBounds(110, 40, 80, 100);
+    QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(WidgetOf(*panel));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->role(), QAccessible::Pane);
+    EXPECT_EQ(pane->parent(), window);
+}
+
+// An announcement is a notification that shows, an object of its own for each text, so that a
+// reader that asks later still reads the text it was told; a bounded number of them is kept.
+TEST_F(BoardAreaTest, AnAnnouncementShowsANotificationOfItsOwn) {
+    std::vector<QAccessible::Id> ids;
+    SetAccessibleEventSink([&](QAccessibleEvent& event) {
+        QAccessibleInterface* about = event.accessibleInterface();
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(event.type(), QAccessible::ObjectShow);
+        EXPECT_EQ(about->role(), QAccessible::Notification);
+        EXPECT_EQ(about->parent(), QAccessible::queryAccessibleInterface(Widget()));
+        ids.push_back(QAccessible::uniqueId(about));
+        Events.push_back({event.type(), about->text(QAccessible::Name).toStdString()});
+    });
+    Form->Announce("first");
+    Form->Announce("");
+    Form->Announce("second");
+    ASSERT_EQ(Events.size(), 2u);
+    EXPECT_EQ(Events[0].Name, "first");
+    EXPECT_EQ(Events[1].Name, "second");
+    EXPECT_EQ(QAccessible::accessibleInterface(ids[0])->text(QAccessible::Name).toStdString(),
+              "first")
+        << "a later announcement leaves an earlier one as it was";
+    for (int i = 0; i < 40; ++i) {
+        Form->Announce("more");
+    }
+    EXPECT_EQ(QAccessible::accessibleInterface(ids[0]), nullptr) << "old ones are deleted";
+    EXPECT_NE(QAccessible::accessibleInterface(ids.back()), nullptr);
 }
 
 } // namespace

@@ -55,6 +55,7 @@ TEST_F(ScreenReader, TheBoardIsATableOfItsCellsNamedByRowColumnAndPiece) {
     EXPECT_EQ(table->text(QAccessible::Name).toStdString(), "盤");
     EXPECT_EQ(table->tableInterface()->rowCount(), 0) << "no board before the first SET";
     SetUpPosition({"B..", ".W."});
+    EXPECT_EQ(table->text(QAccessible::Name).toStdString(), "盤 2行3列");
     EXPECT_EQ(table->tableInterface()->rowCount(), 2);
     EXPECT_EQ(table->tableInterface()->columnCount(), 3);
     EXPECT_EQ(CellName(0, 0), "1行1列 黒");
@@ -89,7 +90,7 @@ TEST_F(ScreenReader, TheCursorsCellHasTheFocusAndEachMoveIsAnnounced) {
     ASSERT_EQ(Events.size(), 1u);
     Events.clear();
     Key(Qt::Key_Space);
-    EXPECT_TRUE(Saw(QAccessible::NameChanged, "1行1列 黒"));
+    EXPECT_TRUE(Saw(QAccessible::Focus, "1行1列 黒")) << "the changed cell is read out where it is";
     Key(Qt::Key_Tab);
     EXPECT_EQ(table->focusChild(), nullptr);
 }
@@ -112,6 +113,17 @@ TEST_F(ScreenReader, TheStatusLabelReadsAsItsTextAndAChangeIsAnnounced) {
     EXPECT_EQ(label->text(QAccessible::Name).toStdString(), status);
     EXPECT_TRUE(Saw(QAccessible::NameChanged, status));
     EXPECT_TRUE(Saw(QAccessible::TextUpdated, status));
+    // Announced, whatever has the focus: the computer's answer, then the status.
+    std::vector<std::string> announced;
+    for (const auto& e : Events) {
+        if (e.Type == QAccessible::ObjectShow) {
+            announced.push_back(e.Name);
+        }
+    }
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(announced[0].rfind("白 ", 0), 0u) << announced[0];
+    EXPECT_TRUE(announced[0].ends_with("列へ")) << announced[0];
+    EXPECT_EQ(announced[1], status);
     Form->Repaint();
     EXPECT_EQ(text->characterCount(), 0) << "a repaint clears the status";
 }
