@@ -1,0 +1,250 @@
+#!/bin/bash
+# A whole keyboard game heard through Orca, the screen reader of GNOME and Debian: what it says at each step, once and in order.
+# shellcheck disable=SC2317  # the steps are called through their names
+#
+# Runs in a private D-Bus session (dbus-run-session), with the accessibility bus started first and
+# Orca (orca_run.py) before the game. Every step writes a mark into Orca's log, presses its keys
+# and waits until Orca has said the step's last line; once the game is over Orca is stopped, and
+# each step is judged by the lines Orca said between its mark and the next one. Orca's echo of the
+# keys pressed ("tab", "space") is left out of the judging; everything else it said must be what
+# the step expects. Needs KELVARO, BIND_KEYS and CLOSE_WINDOW as scenarios.sh does.
+set -euo pipefail
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+ORCA_LOG="$WORK/orca.log"
+
+# start_orca: Orca with a home of its own, speaking English, ready once it has said so.
+start_orca() {
+    mkdir -p "$WORK/orca-home"
+    mkfifo "$WORK/orca-marks"
+    : >"$ORCA_LOG"
+    HOME="$WORK/orca-home" XDG_DATA_HOME="$WORK/orca-home/data" XDG_CONFIG_HOME="$WORK/orca-home/config" \
+        XDG_CACHE_HOME="$WORK/orca-home/cache" XDG_RUNTIME_DIR="$WORK/a11y-runtime" \
+        LANGUAGE=en LC_ALL=C.UTF-8 \
+        /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_run.py" "$ORCA_LOG" "$WORK/orca-marks" \
+        >"$WORK/orca-out.log" 2>&1 &
+    ORCA_PID=$!
+    remember "$ORCA_PID"
+    retry "$E2E_TIMEOUT" orca_said 'Screen reader on' || fail "Orca did not start: $(tail -n 20 "$WORK/orca-out.log")"
+    log "Orca runs"
+}
+
+orca_said() {
+    kill -0 "$ORCA_PID" 2>/dev/null || fail "Orca ended: $(tail -n 20 "$WORK/orca-out.log")"
+    spoken <"$ORCA_LOG" | grep -qxF "$1"
+}
+
+# spoken: Orca's log on standard input, as the lines it said and the marks ("MARK: name"), with
+# the full stop it puts after a phrase taken off. A key's echo ends in a space and is left out.
+spoken() {
+    grep -E '^[0-9:.]+ - (SPEECH OUTPUT|MARK): ' | sed -nE "s/^[0-9:.]+ - SPEECH OUTPUT: '(.*)'( voice=[a-z]+)? ?\{.*\}$/\1/p; s/^[0-9:.]+ - (MARK: .*)$/\1/p" |
+        grep -v ' $' | sed -E 's/\.$//'
+}
+
+# since MARK: what Orca said after the mark, up to the next mark.
+since() { spoken <"$ORCA_LOG" | sed -n "/^MARK: $1\$/,\$p" | sed '1d; /^MARK: /,$d'; }
+
+# step NAME KEY...: marks the step in Orca's log, waits for the mark, then presses the keys.
+STEPS=()
+step() {
+    local name=$1
+    shift
+    STEPS+=("$name")
+    printf '%s\n' "$name" >"$WORK/orca-marks"
+    retry "$E2E_TIMEOUT" orca_said "MARK: $name" || fail "Orca did not take the mark $name"
+    (($# == 0)) || keys "$@"
+}
+
+# hears PATTERN: waits until Orca has said a line matching the glob since the last step's mark.
+hears() {
+    local name=${STEPS[-1]}
+    retry "$E2E_TIMEOUT" said_since "$name" "$1" ||
+        fail "step $name: Orca did not say '$1'; it said: $(since "$name" | tr '\n' '|')"
+}
+said_since() {
+    local line
+    while IFS= read -r line; do
+        # shellcheck disable=SC2053  # a glob on purpose
+        [[ $line == $2 ]] && return 0
+    done < <(since "$1")
+    return 1
+}
+
+# After Orca has ended: judge NAME PATTERN...: the step's lines are exactly these, in this order.
+judge() {
+    local name=$1
+    shift
+    local -a got=()
+    mapfile -t got < <(since "$name")
+    local i ok=1
+    ((${#got[@]} == $#)) || ok=0
+    for ((i = 0; ok && i < $#; i++)); do
+        local want=${*:i+1:1}
+        # shellcheck disable=SC2053
+        [[ ${got[i]} == $want ]] || ok=0
+    done
+    ((ok)) || fail "step $name: Orca said [$(printf '%s|' "${got[@]}")], not [$(printf '%s|' "$@")]"
+    log "step $name: $(printf '%s|' "${got[@]}")"
+}
+# judge_has NAME PATTERN...: the step's lines include these, in this order, among others.
+judge_has() {
+    local name=$1
+    shift
+    local line want_index=1
+    while IFS= read -r line && ((want_index <= $#)); do
+        # shellcheck disable=SC2053
+        [[ $line == ${*:want_index:1} ]] && want_index=$((want_index + 1))
+    done < <(since "$name")
+    ((want_index > $#)) || fail "step $name: Orca did not say '${*:want_index:1}'; it said: $(since "$name" | tr '\n' '|')"
+    log "step $name: $(since "$name" | tr '\n' '|')"
+}
+
+stop_orca() {
+    kill -TERM "$ORCA_PID"
+    retry "$E2E_TIMEOUT" orca_gone || fail "Orca did not end on SIGTERM"
+    wait "$ORCA_PID" || true
+}
+orca_gone() { ! kill -0 "$ORCA_PID" 2>/dev/null; }
+
+# With no window manager, nothing gives the focus back to the game when a box has gone; a desktop
+# would, and then Orca says where it is.
+refocus() { xdotool windowfocus --sync "$MAIN"; }
+
+TITLE="Kelvaro's Game ver.1.2*"
+
+scenario_orca() {
+    start_x
+    start_a11y
+    start_orca
+    start_game QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    step window
+    refocus
+    hears '縦の数 text'
+
+    # A count that is no number: the error box is read, text and all, and closing it says where
+    # the focus is back.
+    step typing ctrl+a x Tab ctrl+a 4 Tab
+    hears 'ＳＥＴ push button'
+    step refused_count Return
+    await_box
+    hears 'OK push button'
+    step count_box_closed Escape
+    retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Escape"
+    refocus
+    hears 'ＳＥＴ push button'
+
+    step count_boxes shift+Tab shift+Tab
+    hears '縦の数 text'
+    step counts ctrl+a 1 Tab ctrl+a 4 Tab
+    hears 'ＳＥＴ push button'
+    step set Return
+    board_layout 1 4
+    expect_board ....
+    step radio Tab
+    hears 'selected radio button'
+    step play_button Tab
+    hears 'ＰＬＡＹ push button'
+    # PLAY on an empty board: the validation message.
+    step refused_play Return
+    await_box
+    hears 'OK push button'
+    step play_box_closed Escape
+    retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Escape"
+    refocus
+    hears 'ＰＬＡＹ push button'
+
+    # Set-up with the keyboard: black at the end of the row, then white at its start.
+    step board Tab
+    hears '1行1列 空き'
+    step end End
+    hears '1行4列 空き'
+    step put_black space
+    hears '1行4列 黒'
+    # One key a step where Orca's words are judged: of focus changes quicker than it reads, it
+    # reads only the last.
+    step to_radio shift+Tab shift+Tab
+    hears '先手 / 黒'
+    step to_white Down
+    hears '後手 / 白'
+    step to_play Tab
+    hears 'ＰＬＡＹ push button'
+    step back_to_board Tab
+    hears '1行4列 黒'
+    step home Home
+    hears '1行1列 空き'
+    step put_white space
+    hears '1行1列 白'
+    expect_board W..B
+    step to_radio_again shift+Tab shift+Tab
+    hears '後手 / 白'
+    step to_black Up
+    hears '先手 / 黒'
+    step play_button_again Tab
+    hears 'ＰＬＡＹ push button'
+    step play Return
+    step board_again Tab
+    hears '1行1列 白'
+
+    # Play: a move that is not allowed changes nothing, a legal one is heard with the answer.
+    step illegal space
+    step right Right
+    hears '1行2列 空き'
+    step right_again Right
+    hears '1行3列 空き'
+    step move space
+    hears 'notification 0'
+    expect_board .WB.
+    step right_end Right
+    hears '1行4列 空き'
+    step last_move Return
+    await_box
+    hears 'OK push button'
+    step end_box_closed Return
+    retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Return"
+    refocus
+    hears '1行4列 黒'
+    step game_over
+
+    stop_orca
+    judge_has window "$TITLE frame" '縦の数 text'
+    judge_has refused_count 'alert Kelvaro' "*'x'*" 'OK push button'
+    judge count_box_closed "$TITLE frame" 'ＳＥＴ push button'
+    # Orca reads a count box's name on Tab; going back with Shift+Tab it sometimes reads only the
+    # text that Qt selects as the box takes the focus, so only the box it stops in is judged.
+    judge_has count_boxes '縦の数 text'
+    judge set
+    judge radio '先手 / 黒' 'selected radio button'
+    judge play_button 'ＰＬＡＹ push button'
+    judge refused_play 'alert Kelvaro' 'エラー：1行に黒がありません。' 'OK push button'
+    judge play_box_closed "$TITLE frame" 'ＰＬＡＹ push button'
+    # Entering the board names it with its size; the cursor's cell follows, and only that cell.
+    judge board '盤 1行4列 panel' '1行1列 空き'
+    judge end '1行4列 空き'
+    judge put_black '1行4列 黒'
+    judge_has to_radio '先手 / 黒' 'selected radio button'
+    judge to_white '後手 / 白' 'selected radio button'
+    judge to_play 'ＰＬＡＹ push button'
+    judge back_to_board '盤 1行4列 panel' '1行4列 黒'
+    judge home '1行1列 空き'
+    judge put_white '1行1列 白'
+    judge_has to_radio_again '後手 / 白' 'selected radio button'
+    judge to_black '先手 / 黒' 'selected radio button'
+    judge play_button_again 'ＰＬＡＹ push button'
+    judge play
+    judge board_again '盤 1行4列 panel' '1行1列 白'
+    judge illegal
+    judge right '1行2列 空き'
+    judge right_again '1行3列 空き'
+    # Black's move where the cursor is, the computer's answer, then the status; the focus stays.
+    judge move '1行3列 黒' 'notification 白 1行1列から1行2列へ' 'notification 0'
+    judge right_end '1行4列 空き'
+    # The box takes the focus at once, and Orca skips the cell it is leaving: black's move is heard
+    # when the box has closed.
+    judge last_move 'notification 白 1行2列から1行3列へ' 'alert Kelvaro' 'Computer Win!!' 'OK push button'
+    judge end_box_closed "$TITLE frame" '盤 1行4列 panel' '1行4列 黒'
+}
+
+scenario_orca
+finish_game
+log "PASS: orca"
