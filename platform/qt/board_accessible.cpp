@@ -129,14 +129,15 @@ public:
     int Col;
 };
 
-// The board is a grouping (an AT-SPI panel) that offers the table interface, rather than a table:
-// Orca reads every cell of a GUI table's row each time the focus enters a new row, in speech and
-// in braille, asking the program for each cell (598 of them a key press on the largest board, two
-// seconds each), where the player wants the one cell the cursor went to. The cells keep their
-// role and position, and a reader that looks for the table interface still finds the rows,
-// columns and cells.
+// The board is a canvas that offers the table interface, rather than a table: Orca reads every
+// cell of a GUI table's row each time the focus enters a new row, in speech and in braille,
+// asking the program for each cell (598 of them a key press on the largest board, two seconds
+// each), where the player wants the one cell the cursor went to. Nor is it a grouping (a panel),
+// whose every descendant Orca walks for labels as the focus enters it. The cells keep their role
+// and position, and a reader that looks for the table interface still finds the rows, columns
+// and cells.
 BoardTable::BoardTable(QWidget* area, const TAccessibleTable* source, std::function<void()> gone)
-    : QAccessibleWidget(area, QAccessible::Grouping), Area(area), Source(source),
+    : QAccessibleWidget(area, QAccessible::Canvas), Area(area), Source(source),
       Gone(std::move(gone)), Cells(QAccessible::deleteAccessibleInterface) {}
 
 BoardTable::~BoardTable() {

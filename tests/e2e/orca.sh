@@ -219,20 +219,20 @@ scenario_orca() {
     judge refused_play 'alert Kelvaro' 'エラー：1行に黒がありません。' 'OK push button'
     judge play_box_closed "$TITLE frame" 'ＰＬＡＹ push button'
     # Entering the board names it with its size; the cursor's cell follows, and only that cell.
-    judge board '盤 1行4列 panel' '1行1列 空き'
+    judge board '盤 1行4列 canvas' '1行1列 空き'
     judge end '1行4列 空き'
     judge put_black '1行4列 黒'
     judge_has to_radio '先手 / 黒' 'selected radio button'
     judge to_white '後手 / 白' 'selected radio button'
     judge to_play 'ＰＬＡＹ push button'
-    judge back_to_board '盤 1行4列 panel' '1行4列 黒'
+    judge back_to_board '盤 1行4列 canvas' '1行4列 黒'
     judge home '1行1列 空き'
     judge put_white '1行1列 白'
     judge_has to_radio_again '後手 / 白' 'selected radio button'
     judge to_black '先手 / 黒' 'selected radio button'
     judge play_button_again 'ＰＬＡＹ push button'
     judge play
-    judge board_again '盤 1行4列 panel' '1行1列 白'
+    judge board_again '盤 1行4列 canvas' '1行1列 白'
     judge illegal
     judge right '1行2列 空き'
     judge right_again '1行3列 空き'
@@ -242,7 +242,7 @@ scenario_orca() {
     # The box takes the focus at once, and Orca skips the cell it is leaving: black's move is heard
     # when the box has closed.
     judge last_move 'notification 白 1行2列から1行3列へ' 'alert Kelvaro' 'Computer Win!!' 'OK push button'
-    judge end_box_closed "$TITLE frame" '盤 1行4列 panel' '1行4列 黒'
+    judge end_box_closed "$TITLE frame" '盤 1行4列 canvas' '1行4列 黒'
 }
 
 scenario_orca

@@ -205,8 +205,9 @@ TEST_F(BoardAreaTest, APressOverTheAreaReachesTheFormAndMovesNoFocus) {
 TEST_F(BoardAreaTest, TheTableHasTheCountsAndItsCellsAreMadeWhenAskedFor) {
     QAccessibleInterface* table = Table();
     ASSERT_NE(table, nullptr);
-    // A grouping with the table interface: Orca reads a whole row of a table on every row change.
-    EXPECT_EQ(table->role(), QAccessible::Grouping);
+    // A canvas with the table interface: Orca reads a whole row of a table on every row change,
+    // and walks all of a panel's descendants as the focus enters it.
+    EXPECT_EQ(table->role(), QAccessible::Canvas);
     EXPECT_EQ(table->text(QAccessible::Name).toStdString(), "board");
     QAccessibleTableInterface* grid = table->tableInterface();
     ASSERT_NE(grid, nullptr);
