@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Measures the game's start-up to its first painted window under a private Xvfb, and its memory,
-# beside a baseline: a plain Qt Widgets window of the same size with a few controls
-# (baseline_window). Both run in the same session, alternating, so the ratios of the game's figures
-# to the baseline's hold on any machine, where the absolute times do not.
+# beside two plain Qt Widgets programs with none of the game's framework:
+#   content  (baseline_content): the game's own window written with Qt alone: the same client
+#            size, panel, Japanese texts in the same faces and sizes and places, and controls.
+#            This is the yardstick: what the game costs beyond it is what its framework costs.
+#   plain    (baseline_window): a window of the game's size with a few Latin-lettered controls.
+#            What content costs beyond it is what the texts and their fonts cost any program.
+# All three run in the same session, alternating, so the ratios of their figures hold on any
+# machine, where the absolute times do not.
 #
 # Memory is the peak: the maximum resident set size that /usr/bin/time -v reports.
 #
@@ -12,25 +17,29 @@
 # window, mapped on an X server with no other client, shows the form's colour (#F0F0F0) at the
 # centre of the board square. That is everything a person waits for from launching it to seeing
 # it: loading the program and its libraries, Qt's set-up and fonts, building the window and its
-# controls, mapping it and painting it. One run before the measured ones warms the file cache, so
-# the numbers are those of a second start, not of a cold disk.
+# controls, mapping it and painting it. One run of each before the measured ones warms the file
+# cache, so the numbers are those of a second start, not of a cold disk.
 #
 # Memory: each program runs under /usr/bin/time -v until its first paint and is then asked to
-# close, three times each, alternating, and the median counts; a further measurement of the game
+# close, five times each, alternating, and the median counts; a further measurement of the game
 # also sets up the largest board SET accepts (2048 x 2048, typed and clicked with xdotool) and
 # waits for its red square before closing.
 #
-# The bars: the game's start-up and its peak memory at most 1.5 times the baseline's.
+# The bars: the game's start-up and its peak memory at most 1.10 times those of content.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build/default}
 runs=${2:-20}
 kelvaro=$build/window/Kelvaro
-baseline=$build/bench/baseline_window
+content=$build/bench/baseline_content
+plain=$build/bench/baseline_window
 probe=$build/bench/first_paint
-for tool in "$kelvaro" "$baseline" "$probe"; do
-    [ -x "$tool" ] || { echo "missing $tool: build Kelvaro, baseline_window and first_paint" >&2; exit 2; }
+for tool in "$kelvaro" "$content" "$plain" "$probe"; do
+    [ -x "$tool" ] || {
+        echo "missing $tool: build Kelvaro, baseline_content, baseline_window and first_paint" >&2
+        exit 2
+    }
 done
 for command in Xvfb xdotool /usr/bin/time; do
     command -v "$command" >/dev/null || { echo "missing $command" >&2; exit 2; }
@@ -74,22 +83,29 @@ ratio() {
     awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'
 }
 
+# spread FILE: the lowest and highest of the numbers in FILE.
+spread() {
+    echo "$(sort -n "$1" | head -n 1) to $(sort -n "$1" | tail -n 1)"
+}
+
 # One unmeasured start of each warms the file cache.
 "${game_env[@]}" "$probe" -- "$kelvaro" >/dev/null
-"${game_env[@]}" "$probe" -- "$baseline" >/dev/null
+"${game_env[@]}" "$probe" -- "$content" >/dev/null
+"${game_env[@]}" "$probe" -- "$plain" >/dev/null
 for ((i = 0; i < runs; i++)); do
     "${game_env[@]}" "$probe" -- "$kelvaro" >>"$work/game.times"
-    "${game_env[@]}" "$probe" -- "$baseline" >>"$work/baseline.times"
+    "${game_env[@]}" "$probe" -- "$content" >>"$work/content.times"
+    "${game_env[@]}" "$probe" -- "$plain" >>"$work/plain.times"
 done
 game_ms=$(median "$work/game.times")
-baseline_ms=$(median "$work/baseline.times")
-spread() {
-    echo "min $(sort -n "$1" | head -n 1), max $(sort -n "$1" | tail -n 1)"
-}
-echo "start-up to the first painted window, $runs runs of each, alternating:"
-echo "  game median $game_ms ms ($(spread "$work/game.times")), baseline median $baseline_ms ms" \
-    "($(spread "$work/baseline.times"))"
-echo "  game / baseline: $(ratio "$game_ms" "$baseline_ms") (bar: 1.5)"
+content_ms=$(median "$work/content.times")
+plain_ms=$(median "$work/plain.times")
+echo "start-up to the first painted window, $runs runs of each, alternating (median, lowest to highest):"
+echo "  game    $game_ms ms ($(spread "$work/game.times"))"
+echo "  content $content_ms ms ($(spread "$work/content.times"))"
+echo "  plain   $plain_ms ms ($(spread "$work/plain.times"))"
+echo "  game / content: $(ratio "$game_ms" "$content_ms") (bar: 1.10);" \
+    "game / plain: $(ratio "$game_ms" "$plain_ms"); content / plain: $(ratio "$content_ms" "$plain_ms")"
 
 # peak_memory NAME PROGRAM TITLE [ROWS COLS]: one run; sets PEAK to its maximum resident set size
 # in MiB. The window is found by its title.
@@ -113,16 +129,23 @@ peak_memory() {
     wait "$game"
     PEAK=$(awk -F': ' '/Maximum resident set size/ {printf "%.1f", $2 / 1024}' "$work/$name.time")
 }
-for ((i = 0; i < 3; i++)); do
+for ((i = 0; i < 5; i++)); do
     peak_memory game "$kelvaro" "^Kelvaro's Game"
     echo "$PEAK" >>"$work/game.peaks"
-    peak_memory baseline "$baseline" "^Kelvaro baseline$"
-    echo "$PEAK" >>"$work/baseline.peaks"
+    peak_memory content "$content" "^Kelvaro content baseline$"
+    echo "$PEAK" >>"$work/content.peaks"
+    peak_memory plain "$plain" "^Kelvaro baseline$"
+    echo "$PEAK" >>"$work/plain.peaks"
 done
 game_mib=$(median "$work/game.peaks")
-baseline_mib=$(median "$work/baseline.peaks")
-echo "peak memory, started and closed (median of 3 each): game $game_mib MiB, baseline" \
-    "$baseline_mib MiB; game / baseline: $(ratio "$game_mib" "$baseline_mib") (bar: 1.5)"
+content_mib=$(median "$work/content.peaks")
+plain_mib=$(median "$work/plain.peaks")
+echo "peak memory, started and closed, 5 runs of each, alternating (median, lowest to highest):"
+echo "  game    $game_mib MiB ($(spread "$work/game.peaks"))"
+echo "  content $content_mib MiB ($(spread "$work/content.peaks"))"
+echo "  plain   $plain_mib MiB ($(spread "$work/plain.peaks"))"
+echo "  game / content: $(ratio "$game_mib" "$content_mib") (bar: 1.10);" \
+    "game / plain: $(ratio "$game_mib" "$plain_mib"); content / plain: $(ratio "$content_mib" "$plain_mib")"
 peak_memory largest "$kelvaro" "^Kelvaro's Game" 2048 2048
 echo "peak memory of the game with a 2048 x 2048 board set up: $PEAK MiB;" \
-    "/ baseline: $(ratio "$PEAK" "$baseline_mib")"
+    "/ content: $(ratio "$PEAK" "$content_mib")"
