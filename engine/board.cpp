@@ -3,12 +3,11 @@
 
 namespace engine {
 
-namespace {
+// Marks a text the player reads, so that the translation tools find it (the framework's
+// KELVARO_TEXT, which the engine cannot include); the text is unchanged.
+#define KELVARO_TEXT(context, text) text
 
-std::string RowMessage(int32_t r, const char* suffix) {
-    // Rows are reported to the user counted from 1.
-    return "エラー：" + std::to_string(static_cast<int64_t>(r) + 1) + suffix;
-}
+namespace {
 
 // Why a row fails the piece count of one colour, or nullptr when it holds exactly one.
 const char* CountFailure(const Board& board, int32_t r, CellState colour, const char* duplicate,
@@ -50,16 +49,37 @@ Pieces FindPieces(const Board& board, int32_t r) {
     return pieces;
 }
 
-std::optional<std::string> ValidatePosition(const Board& board) {
+std::optional<PositionFault> FindPositionFault(const Board& board) {
+    //: %1 is the number of the row, 1 for the top row.
+    const char* const blackTwice = KELVARO_TEXT("Kelvaro", "エラー：%1行で黒が重複しています。");
+    //: %1 is the number of the row, 1 for the top row.
+    const char* const blackMissing = KELVARO_TEXT("Kelvaro", "エラー：%1行に黒がありません。");
+    //: %1 is the number of the row, 1 for the top row.
+    const char* const whiteTwice = KELVARO_TEXT("Kelvaro", "エラー：%1行で白が重複しています。");
+    //: %1 is the number of the row, 1 for the top row.
+    const char* const whiteMissing = KELVARO_TEXT("Kelvaro", "エラー：%1行に白がありません。");
     for (int32_t r = 0; r < board.RowCount; ++r) {
-        if (const char* failure =
-                CountFailure(board, r, Black, "行で黒が重複しています。", "行に黒がありません。")) {
-            return RowMessage(r, failure);
+        // Rows are reported to the user counted from 1.
+        const int64_t row = static_cast<int64_t>(r) + 1;
+        if (const char* failure = CountFailure(board, r, Black, blackTwice, blackMissing)) {
+            return PositionFault{failure, row};
         }
-        if (const char* failure =
-                CountFailure(board, r, White, "行で白が重複しています。", "行に白がありません。")) {
-            return RowMessage(r, failure);
+        if (const char* failure = CountFailure(board, r, White, whiteTwice, whiteMissing)) {
+            return PositionFault{failure, row};
         }
+    }
+    return std::nullopt;
+}
+
+std::string FaultText(const PositionFault& fault) {
+    const std::string message = fault.Message;
+    const std::size_t marker = message.find("%1");
+    return message.substr(0, marker) + std::to_string(fault.Row) + message.substr(marker + 2);
+}
+
+std::optional<std::string> ValidatePosition(const Board& board) {
+    if (const auto fault = FindPositionFault(board)) {
+        return FaultText(*fault);
     }
     return std::nullopt;
 }

@@ -45,8 +45,22 @@ inline CellState& StateAt(Board& board, int32_t r, int32_t c) {
 // are the row's only pieces. Usable as `auto [b, w] = FindPieces(board, r);`.
 Pieces FindPieces(const Board& board, int32_t r);
 
-// No value when every row holds exactly one black and one white piece; otherwise the message for
-// the first failing row, rows checked from the top and a row's black checks before its white ones.
+// Why a position is not ready for play: the message's text, with %1 where the row's number goes,
+// and that number (1 for the top row). The text is the game's own; the window may show it in
+// another language, with the number in its place there.
+struct PositionFault {
+    const char* Message;
+    int64_t Row;
+};
+
+// No value when every row holds exactly one black and one white piece; otherwise the fault of the
+// first failing row, rows checked from the top and a row's black checks before its white ones.
+std::optional<PositionFault> FindPositionFault(const Board& board);
+
+// The fault's message with its row number in place: "エラー：3行に白がありません。".
+std::string FaultText(const PositionFault& fault);
+
+// FindPositionFault's message as FaultText puts it, or no value.
 std::optional<std::string> ValidatePosition(const Board& board);
 
 // May row r's black piece move to column c? Black stays on its own side of white and lands on an

@@ -105,6 +105,9 @@ public:
     void SetCaption(const std::string& caption);
 };
 
+// A label, a button and a radio button show the chosen language's form of the caption they are
+// given (platform/texts.h), and Caption is the text shown.
+
 // A label always sizes itself to its text, so that no glyph is ever clipped.
 class TLabel : public TControl {
 public:

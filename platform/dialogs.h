@@ -6,7 +6,8 @@
 namespace platform {
 
 // Modal, the application title as caption, no icon, one "OK" button (Esc closes it too), placed
-// at the centre of the screen; returns when it is closed.
+// at the centre of the screen; returns when it is closed. The text is shown in the chosen
+// language's form, as the error box shows an exception's message.
 void ShowMessage(const std::string& text);
 
 // The error box's text: a "." is appended when the message is not empty and its last character

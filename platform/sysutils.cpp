@@ -1,5 +1,8 @@
-// Exceptions, StrToInt and IntToStr: plain standard C++, so the fuzzer can build it without Qt.
+// Exceptions, StrToInt and IntToStr: plain standard C++, so the fuzzer can build it without Qt
+// (with texts.cpp).
 #include "platform/sysutils.h"
+
+#include "platform/texts.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +19,8 @@ const char* Exception::what() const noexcept {
 namespace {
 
 [[noreturn]] void Reject(const std::string& text) {
-    throw EConvertError("'" + text + "' は整数ではありません");
+    //: %1 is the count as typed. The error box adds a full stop.
+    throw EConvertError(Format(KELVARO_TEXT("Kelvaro", "'%1' は整数ではありません"), {text}));
 }
 
 int HexValue(char c) {

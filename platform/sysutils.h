@@ -28,7 +28,7 @@ public:
 // digits whose value lies in the 32-bit signed range, or after "$", "x", "X", "0x" or "0X"
 // hexadecimal digits (either case) whose value fits in 32 bits, the bits read as a signed value.
 // Leading zeros are allowed; the digits must run to the end of the text. Anything else raises
-// EConvertError with "'<text>' は整数ではありません".
+// EConvertError with "'<text>' は整数ではありません", in the chosen language.
 std::int32_t StrToInt(const std::string& text);
 
 std::string IntToStr(std::int64_t value);

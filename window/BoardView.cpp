@@ -2,6 +2,7 @@
 #include "window/BoardView.h"
 
 #include "platform/sysutils.h"
+#include "platform/texts.h"
 
 #include <algorithm>
 
@@ -125,6 +126,17 @@ void DrawCursor(TCanvas& canvas, const BoardLayout& layout, CellRef cell) {
 }
 
 std::string CellName(std::int32_t r, std::int32_t c, engine::CellState state) {
-    const char* what = state == engine::Black ? "黒" : state == engine::White ? "白" : "空き";
-    return platform::IntToStr(r + 1) + "行" + platform::IntToStr(c + 1) + "列 " + what;
+    // One whole text for each state, so that a language can order the words as it needs.
+    const char* name = nullptr;
+    if (state == engine::Black) {
+        //: A cell as a screen reader names it: %1 is its row and %2 its column, from 1.
+        name = KELVARO_TEXT("Kelvaro", "%1行%2列 黒");
+    } else if (state == engine::White) {
+        //: A cell as a screen reader names it: %1 is its row and %2 its column, from 1.
+        name = KELVARO_TEXT("Kelvaro", "%1行%2列 白");
+    } else {
+        //: A cell as a screen reader names it: %1 is its row and %2 its column, from 1.
+        name = KELVARO_TEXT("Kelvaro", "%1行%2列 空き");
+    }
+    return platform::Format(name, {platform::IntToStr(r + 1), platform::IntToStr(c + 1)});
 }

@@ -5,6 +5,7 @@
 #include "engine/nim.h"
 #include "platform/dialogs.h"
 #include "platform/sysutils.h"
+#include "platform/texts.h"
 
 #include <algorithm>
 #include <ctime>
@@ -20,7 +21,8 @@ namespace {
 // The refusals of SET share the conversion error's form: the text as typed, then what is wrong
 // with it.
 [[noreturn]] void RefuseNegative(const std::string& text) {
-    throw Exception("'" + text + "' は0以上の整数ではありません");
+    //: %1 is the count as typed. The error box adds a full stop.
+    throw Exception(Format(KELVARO_TEXT("Kelvaro", "'%1' は0以上の整数ではありません"), {text}));
 }
 
 } // namespace
@@ -67,7 +69,10 @@ void TForm1::Button1Click(TObject*) {
     // milliseconds, and far above the 598 x 598 = 357,604 cells of the largest visible board.
     const std::int64_t cells = std::int64_t{rowCount} * colCount;
     if (cells > MaxCells) {
-        throw Exception("盤が大きすぎます（縦の数×横の数は" + IntToStr(MaxCells) + "まで）");
+        //: %1 is the largest number of cells, 4194304. The error box adds a full stop after a
+        //: last character that sorts after it.
+        throw Exception(Format(KELVARO_TEXT("Kelvaro", "盤が大きすぎます（縦の数×横の数は%1まで）"),
+                               {IntToStr(MaxCells)}));
     }
     // A board that fits in the old cell array's storage reuses it: assigning within the
     // capacity allocates nothing and cannot fail, so SET keeps one array at a time, and a second
@@ -85,7 +90,7 @@ void TForm1::Button1Click(TObject*) {
     try {
         newCells.assign(size, engine::Empty);
     } catch (const std::bad_alloc&) {
-        throw Exception("盤を作るためのメモリが足りません");
+        throw Exception(KELVARO_TEXT("Kelvaro", "盤を作るためのメモリが足りません"));
     }
 
     Label16->SetCaption("");
@@ -94,7 +99,9 @@ void TForm1::Button1Click(TObject*) {
     Board = engine::Board{rowCount, colCount, std::move(newCells)};
     BoardArea->TableChanged();
     // A reader names the board with its size when the keyboard enters it.
-    BoardArea->SetAccessibleName("盤 " + IntToStr(rowCount) + "行" + IntToStr(colCount) + "列");
+    //: The board as a screen reader names it: %1 is its number of rows, %2 of columns.
+    BoardArea->SetAccessibleName(
+        Format(KELVARO_TEXT("Kelvaro", "盤 %1行%2列"), {IntToStr(rowCount), IntToStr(colCount)}));
 }
 
 void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int x, int y) {
@@ -192,8 +199,8 @@ void TForm1::Button2Click(TObject*) {
         return;
     }
     Endgame = 0;
-    if (const auto error = engine::ValidatePosition(*Board)) {
-        ShowMessage(*error);
+    if (const auto fault = engine::FindPositionFault(*Board)) {
+        ShowMessage(Format(fault->Message, {IntToStr(fault->Row)}));
         return;
     }
     Playing = 1;
@@ -224,8 +231,11 @@ void TForm1::RunComputerTurn() {
         PutPiece({toRow, toCol}, engine::White);
         PutPiece({fromRow, fromCol}, engine::Empty);
         // A screen reader's user hears the answer, which happens away from the board's cursor.
-        Announce("白 " + IntToStr(fromRow + 1) + "行" + IntToStr(fromCol + 1) + "列から" +
-                 IntToStr(toRow + 1) + "行" + IntToStr(toCol + 1) + "列へ");
+        //: The computer's move as a screen reader says it: from row %1, column %2 to row %3,
+        //: column %4.
+        Announce(Format(KELVARO_TEXT("Kelvaro", "白 %1行%2列から%3行%4列へ"),
+                        {IntToStr(fromRow + 1), IntToStr(fromCol + 1), IntToStr(toRow + 1),
+                         IntToStr(toCol + 1)}));
     }
     if (engine::BlackCannotMove(*Board)) {
         ShowMessage("Computer Win!!");

@@ -2,6 +2,8 @@
 // screen, their tab order, and the handlers it wires to them.
 #include "window/UKelvaro.h"
 
+#include "platform/texts.h"
+
 using namespace platform;
 
 namespace {
@@ -17,23 +19,27 @@ struct LabelPlace {
 // The instructions, top to bottom: move the black pieces left and right without jumping over the
 // white ones; the computer moves the white pieces; whoever has no piece left to move loses; choose
 // the rows and columns, press SET and set the position up with the mouse; choose first or second
-// move; press PLAY and point with the mouse at the cell to move to.
+// move; press PLAY and point with the mouse at the cell to move to. Another language's lines are
+// broken to fit the same places; each label sizes itself to its text.
 const LabelPlace PanelLabels[] = {
-    {&TForm1::Label3, 8, 16, 119, 13, "黒の駒を左右に白の駒を"},
-    {&TForm1::Label4, 8, 35, 122, 13, "飛び越さずに移動させます"},
-    {&TForm1::Label5, 8, 54, 117, 13, "コンピュータは白の駒を移"},
-    {&TForm1::Label6, 8, 73, 49, 13, "動させます"},
-    {&TForm1::Label7, 8, 92, 128, 13, "移動させる駒がなくなった方"},
-    {&TForm1::Label8, 8, 112, 52, 13, "が負けです"},
-    {&TForm1::Label9, 8, 131, 124, 13, "まず、縦の数、横の数を決"},
-    {&TForm1::Label10, 8, 152, 118, 13, "め、ＳＥＴボタンをクリックし"},
-    {&TForm1::Label11, 8, 176, 123, 13, "局面をマウスでセットします"},
-    {&TForm1::Label15, 8, 200, 111, 13, "先手か後手かをセットし"},
-    {&TForm1::Label12, 8, 219, 109, 13, "ＰＬＡＹボタンをクリックし"},
-    {&TForm1::Label13, 8, 238, 113, 13, "マウスで移動する位置を"},
-    {&TForm1::Label14, 8, 257, 52, 13, "指示します"},
-    {&TForm1::Label1, 24, 313, 34, 13, "縦の数"},
-    {&TForm1::Label2, 24, 369, 34, 13, "横の数"},
+    //: The first of the thirteen lines of the instructions in the panel, read top to bottom as
+    //: one text. Each line must fit in the width the longest Japanese line takes (about 130
+    //: pixels of the 11-pixel form font), so break the lines where they fit.
+    {&TForm1::Label3, 8, 16, 119, 13, KELVARO_TEXT("Kelvaro", "黒の駒を左右に白の駒を")},
+    {&TForm1::Label4, 8, 35, 122, 13, KELVARO_TEXT("Kelvaro", "飛び越さずに移動させます")},
+    {&TForm1::Label5, 8, 54, 117, 13, KELVARO_TEXT("Kelvaro", "コンピュータは白の駒を移")},
+    {&TForm1::Label6, 8, 73, 49, 13, KELVARO_TEXT("Kelvaro", "動させます")},
+    {&TForm1::Label7, 8, 92, 128, 13, KELVARO_TEXT("Kelvaro", "移動させる駒がなくなった方")},
+    {&TForm1::Label8, 8, 112, 52, 13, KELVARO_TEXT("Kelvaro", "が負けです")},
+    {&TForm1::Label9, 8, 131, 124, 13, KELVARO_TEXT("Kelvaro", "まず、縦の数、横の数を決")},
+    {&TForm1::Label10, 8, 152, 118, 13, KELVARO_TEXT("Kelvaro", "め、ＳＥＴボタンをクリックし")},
+    {&TForm1::Label11, 8, 176, 123, 13, KELVARO_TEXT("Kelvaro", "局面をマウスでセットします")},
+    {&TForm1::Label15, 8, 200, 111, 13, KELVARO_TEXT("Kelvaro", "先手か後手かをセットし")},
+    {&TForm1::Label12, 8, 219, 109, 13, KELVARO_TEXT("Kelvaro", "ＰＬＡＹボタンをクリックし")},
+    {&TForm1::Label13, 8, 238, 113, 13, KELVARO_TEXT("Kelvaro", "マウスで移動する位置を")},
+    {&TForm1::Label14, 8, 257, 52, 13, KELVARO_TEXT("Kelvaro", "指示します")},
+    {&TForm1::Label1, 24, 313, 34, 13, KELVARO_TEXT("Kelvaro", "縦の数")},
+    {&TForm1::Label2, 24, 369, 34, 13, KELVARO_TEXT("Kelvaro", "横の数")},
 };
 
 TLabel* MakeLabel(TWinControl* parent, const LabelPlace& place) {
@@ -89,19 +95,19 @@ TForm1::TForm1() {
     Edit2->SetText("8");
 
     Button1 = Place<TButton>(Panel1, {24, 425, 75, 25}, {"ＭＳ Ｐゴシック", -16, clWindowText}, 2);
-    Button1->SetCaption("ＳＥＴ");
+    Button1->SetCaption(KELVARO_TEXT("Kelvaro", "ＳＥＴ"));
     Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
 
     // Tab enters the radio group at its checked button; the arrow keys move the check.
     RadioButton1 = Place<TRadioButton>(Panel1, {24, 464, 113, 17}, FormFont, 3);
-    RadioButton1->SetCaption("先手 / 黒");
+    RadioButton1->SetCaption(KELVARO_TEXT("Kelvaro", "先手 / 黒"));
     RadioButton1->SetChecked(true);
     RadioButton1->SetTabStop(true);
     RadioButton2 = Place<TRadioButton>(Panel1, {24, 497, 113, 17}, FormFont, 4);
-    RadioButton2->SetCaption("後手 / 白");
+    RadioButton2->SetCaption(KELVARO_TEXT("Kelvaro", "後手 / 白"));
 
     Button2 = Place<TButton>(Panel1, {24, 520, 75, 25}, {"ＭＳ ゴシック", -16, clWindowText}, 5);
-    Button2->SetCaption("ＰＬＡＹ");
+    Button2->SetCaption(KELVARO_TEXT("Kelvaro", "ＰＬＡＹ"));
     Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
 
     // The count boxes carry their labels' names, for screen readers.
@@ -112,7 +118,7 @@ TForm1::TForm1() {
     BoardArea = new TBoardArea(this);
     BoardArea->SetBounds(0, 0, BoardSquareSize, BoardSquareSize);
     BoardArea->SetTabOrder(1);
-    BoardArea->SetAccessibleName("盤");
+    BoardArea->SetAccessibleName(KELVARO_TEXT("Kelvaro", "盤"));
     BoardArea->OnKeyDown = [this](TObject* sender, TKey& key, TShiftState shift) {
         BoardKeyDown(sender, key, shift);
     };

@@ -8,7 +8,9 @@
 #include "platform/qt/form_widget.h"
 #include "platform/qt/program_title.h"
 #include "platform/qt/start_up.h"
+#include "platform/qt/translation.h"
 #include "platform/qt/window_manager.h"
+#include "platform/texts.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -33,6 +35,8 @@ public:
     // Qt's own options from the command line, and the storage Qt's argc and argv point into
     // for as long as the Qt application lives.
     std::vector<std::string> QtArguments;
+    // The language of the player's texts, as --lang chose it.
+    std::string Language = OwnLanguage;
     std::vector<std::vector<char>> ArgumentText;
     std::vector<char*> Arguments;
     int ArgumentCount = 0;
@@ -86,6 +90,12 @@ void TApplication::Initialize() {
     Self->Qt = std::make_unique<QApplication>(Self->ArgumentCount, Self->Arguments.data());
     WatchForWindowsDestroyedFromOutside();
     InstallFaceSubstitutions();
+
+    // Only a language asked for loads a translator: the locale never changes the texts, which
+    // are the game's own.
+    if (Self->Language != OwnLanguage) {
+        UseLanguage(Self->Language);
+    }
 }
 
 std::optional<int> TApplication::ReadCommandLine(int argc, char** argv,
@@ -98,6 +108,7 @@ std::optional<int> TApplication::ReadCommandLine(int argc, char** argv,
     StartOptions options =
         ReadStartOptions(arguments, program, Title(), environment, std::cout, std::cerr);
     Self->QtArguments = std::move(options.QtArguments);
+    Self->Language = options.Language;
     return options.ExitStatus;
 }
 
@@ -147,7 +158,7 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-    const std::string text = ErrorBoxText(error.what());
+    const std::string text = ErrorBoxText(Translate(error.what()));
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         // No Qt application to show a box with (start-up failed before it was made).
         std::cerr << Title() << ": " << text << '\n';

@@ -7,6 +7,7 @@
 #include "platform/qt/canvas_impl.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/convert.h"
+#include "platform/texts.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -156,7 +157,7 @@ void TBoardArea::Invalidate() {
 }
 
 void TBoardArea::SetAccessibleName(const std::string& name) {
-    Internals().Widget->setAccessibleName(ToQString(name));
+    Internals().Widget->setAccessibleName(ToQString(Translate(name)));
 }
 
 void TBoardArea::TableChanged() {

@@ -3,6 +3,7 @@
 #include "platform/qt/accessible.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/convert.h"
+#include "platform/texts.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -360,7 +361,7 @@ std::string TLabel::Caption() const {
 void TLabel::SetCaption(const std::string& caption) {
     auto* label = WidgetIn<QLabel>(*this);
     const QString old = label->text();
-    const QString text = ToQString(caption);
+    const QString text = ToQString(Translate(caption));
     label->setText(text);
     Internals().ApplyBounds();
     // A reader announces a label whose name and text change, such as a status.
@@ -426,7 +427,7 @@ std::string TButton::Caption() const {
 }
 
 void TButton::SetCaption(const std::string& caption) {
-    WidgetIn<QPushButton>(*this)->setText(ToQString(caption));
+    WidgetIn<QPushButton>(*this)->setText(ToQString(Translate(caption)));
 }
 
 void TButton::Click() {
@@ -492,7 +493,7 @@ std::string TRadioButton::Caption() const {
 }
 
 void TRadioButton::SetCaption(const std::string& caption) {
-    WidgetIn<QRadioButton>(*this)->setText(ToQString(caption));
+    WidgetIn<QRadioButton>(*this)->setText(ToQString(Translate(caption)));
 }
 
 bool TRadioButton::Checked() const {

@@ -5,6 +5,7 @@
 #include "platform/qt/form_widget.h"
 #include "platform/qt/program_title.h"
 #include "platform/qt/window_manager.h"
+#include "platform/texts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -157,7 +158,8 @@ void RunMessageBox(BoxKind kind, const std::string& text) {
     box.exec();
 }
 
-void ShowMessage(const std::string& text) {
+void ShowMessage(const std::string& message) {
+    const std::string text = Translate(message);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         std::cout << text << '\n';
         return;

@@ -3,6 +3,8 @@
 // socket calls.
 #include "platform/qt/start_up.h"
 
+#include "platform/qt/translation.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibraryInfo>
@@ -50,12 +52,23 @@ bool Contains(const std::array<std::string_view, N>& names, std::string_view nam
     return false;
 }
 
+// The languages --lang takes, as "ja, en".
+std::string LanguageList() {
+    std::string list;
+    for (const std::string& code : AvailableLanguages()) {
+        list += (list.empty() ? "" : ", ") + code;
+    }
+    return list;
+}
+
 void PrintUsage(std::ostream& out, const TProgramInfo& program, const std::string& title) {
     out << "Usage: " << title << " [--help | --version] [Qt options]\n"
         << program.Name << ' ' << program.Version << ": " << program.Summary << "\n\n"
         << "Options:\n"
         << "  -h, --help          print this help and exit\n"
         << "  -v, --version       print the name and version and exit\n"
+        << "  --lang=LANGUAGE     show the texts in LANGUAGE: " << LanguageList()
+        << "\n                      (" << OwnLanguage << ", the game's own, is the default)\n"
         << "  -platform NAME      use this Qt platform: xcb (X11) or wayland\n"
         << "  -display DISPLAY    use this X display instead of $DISPLAY\n"
         << "Qt's other standard options work as well; see the manual page " << title << "(6).\n\n"
@@ -291,6 +304,22 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
         }
         if (argument == "-v" || argument == "--version") {
             version = true;
+            continue;
+        }
+        // The language is the program's own option: Qt has none of that name.
+        if (argument == "--lang" || argument.starts_with("--lang=")) {
+            if (argument == "--lang" && i + 1 == arguments.size()) {
+                return refuse("option '--lang' needs a value");
+            }
+            const std::string code = argument == "--lang" ? arguments[++i] : argument.substr(7);
+            const std::vector<std::string> codes = AvailableLanguages();
+            if (std::find(codes.begin(), codes.end(), code) == codes.end()) {
+                errors << title << ": no texts in the language '" << code << "'; --lang takes "
+                       << LanguageList() << '\n';
+                options.ExitStatus = 2;
+                return options;
+            }
+            options.Language = code;
             continue;
         }
         if (argument.size() < 2 || argument[0] != '-') {

@@ -17,13 +17,15 @@ struct StartOptions {
     std::optional<int> ExitStatus;
     // The arguments Qt is started with after the program's own name, in order.
     std::vector<std::string> QtArguments;
+    // The language of the player's texts, chosen with --lang; the texts' own unless asked.
+    std::string Language = "ja";
 };
 
-// Answers --help and --version on `out`; refuses an unknown option or argument with one line on
-// `errors`; and, unless told otherwise, checks that a display can be opened. With no platform
-// chosen (by QT_QPA_PLATFORM or -platform), an X server is preferred to a Wayland compositor,
-// since only under X11 can a program place its windows itself. `environment` reads a variable,
-// empty when unset.
+// Answers --help and --version on `out`; refuses an unknown option or argument, or a language
+// the program has no texts in, with one line on `errors`; and, unless told otherwise, checks that a
+// display can be opened. With no platform chosen (by QT_QPA_PLATFORM or -platform), an X server is
+// preferred to a Wayland compositor, since only under X11 can a program place its windows itself.
+// `environment` reads a variable, empty when unset.
 StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
                               const TProgramInfo& program, const std::string& title,
                               const std::function<std::string(const char*)>& environment,

@@ -1,0 +1,82 @@
+// The player's texts in another language through Qt's own QTranslator, so that a translator
+// adds a language with Qt Linguist alone: a kelvaro_<code>.ts file whose source texts are the
+// Japanese ones, compiled into the program as :/i18n/kelvaro_<code>.qm.
+#include "platform/qt/translation.h"
+
+#include "platform/qt/convert.h"
+#include "platform/texts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTranslator>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+const QString Folder = QStringLiteral(":/i18n");
+const QString Prefix = QStringLiteral("kelvaro_");
+const QString Ending = QStringLiteral(".qm");
+// Every marked text is in this one context.
+const char* const Context = "Kelvaro";
+
+// The translator belongs to the Qt application and goes with it; a text looked up after that
+// is shown as written.
+QPointer<QTranslator>& Current() {
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
+std::string Lookup(const std::string& source) {
+    QTranslator* translator = Current();
+    if (translator == nullptr) {
+        return source;
+    }
+    const QString text = translator->translate(Context, source.c_str());
+    // A text without a translation keeps its own bytes.
+    return text.isNull() ? source : FromQString(text);
+}
+
+} // namespace
+
+std::vector<std::string> AvailableLanguages() {
+    std::vector<std::string> codes;
+    const QStringList files =
+        QDir(Folder).entryList({Prefix + QLatin1Char('*') + Ending}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QString code = file.mid(Prefix.size(), file.size() - Prefix.size() - Ending.size());
+        if (!code.isEmpty() && code != QLatin1String(OwnLanguage)) {
+            codes.push_back(FromQString(code));
+        }
+    }
+    codes.insert(codes.begin(), OwnLanguage);
+    return codes;
+}
+
+bool UseLanguage(const std::string& code) {
+    if (code == OwnLanguage) {
+        delete Current();
+        SetTranslateFunction(nullptr);
+        return true;
+    }
+    const std::vector<std::string> codes = AvailableLanguages();
+    if (std::find(codes.begin(), codes.end(), code) == codes.end()) {
+        return false;
+    }
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(Folder + QLatin1Char('/') + Prefix + ToQString(code) + Ending)) {
+        delete translator;
+        return false;
+    }
+    delete Current();
+    Current() = translator;
+    // Installed, so that Qt's own translate() finds the texts as well.
+    QCoreApplication::installTranslator(translator);
+    SetTranslateFunction(Lookup);
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,22 @@
+// The languages the player's texts can be shown in, and the one in use: Qt's translation
+// files compiled into the program, one per language, and a translator loaded only when asked.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The language the texts are written in, used unless another is asked for.
+inline constexpr const char* OwnLanguage = "ja";
+
+// OwnLanguage first, then each language whose translation the program holds
+// (":/i18n/kelvaro_<code>.qm"), in the order of their codes. Needs no Qt application.
+std::vector<std::string> AvailableLanguages();
+
+// Shows the texts in that language from now on: loads its translation, or, for OwnLanguage,
+// drops any. Needs the Qt application; the translation goes with it. False, and nothing
+// changed, for a language the program has no translation for.
+bool UseLanguage(const std::string& code);
+
+} // namespace platform
