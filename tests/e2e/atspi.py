@@ -54,12 +54,16 @@ def objects(pid):
     return list(walk(app))
 
 
+# The board's name in each language the game speaks.
+BOARD_NAMES = ("盤", "Board")
+
+
 def board(everything):
-    # The board offers the table interface; its name is 盤, then its size once it has one.
+    # The board offers the table interface; its name is 盤 (Board), then its size once it has one.
     for node in everything:
-        if node.name.split(" ")[0] == "盤" and is_table(node):
+        if node.name.split(" ")[0] in BOARD_NAMES and is_table(node):
             return node
-    raise LookupError("no table named 盤")
+    raise LookupError("no table named " + " or ".join(BOARD_NAMES))
 
 
 def status(everything):
