@@ -151,7 +151,8 @@ scenario_run() {
     [ "$(root_children)" = "$BASE_WINDOWS" ] || fail "--lang=fr left a window"
 }
 
-# The README's pictures of the panel in both languages, on a board set up for a game.
+# The README's pictures of the panel in both languages, side by side there: the part of the
+# window right of the board square, as the game starts.
 screenshots() {
     local english=$1 japanese=$2 out language
     start_x
@@ -159,11 +160,8 @@ screenshots() {
         out=$english
         [ "$language" = ja ] && out=$japanese
         start_with "--lang=$language"
-        set_counts 5 7
-        board_layout 5 7
-        place B....W. .W...B. ..B..W. W.....B .B..W..
         shot
-        convert "$SHOT" -crop "742x600+$OX+$OY" +repage -strip "$out"
+        convert "$SHOT" -crop "142x600+$((OX + PANEL_X))+$OY" +repage -strip "$out"
         log "saved $out"
         finish_game
     done
