@@ -24,8 +24,9 @@ public:
     // A new image starts in the form colour.
     bool EnsureImage() override;
     void Erase();
-    // Erases and runs OnPaint through the dispatcher.
-    void PaintAll() override;
+    // Erases, unless the image is known to be erased already, and runs OnPaint through the
+    // dispatcher.
+    void PaintAll(bool erase) override;
     const QImage& Shown() const override { return Image; }
     // Runs OnMouseDown through the dispatcher.
     void MousePressed(TMouseButton button, TShiftState shift, int x, int y) override;

@@ -50,7 +50,8 @@ void FormWidget::paintEvent(QPaintEvent*) {
     if (remade || Unrequested) {
         Unrequested = false;
         ++PaintDepth;
-        Owner.PaintAll();
+        // A remade image starts erased.
+        Owner.PaintAll(!remade);
         --PaintDepth;
     }
     QPainter painter(this);

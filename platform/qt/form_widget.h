@@ -20,8 +20,8 @@ class FormSurface {
 public:
     // Remakes the retained image when the widget's size or pixel ratio has changed; true if it did.
     virtual bool EnsureImage() = 0;
-    // Erases the image and runs OnPaint.
-    virtual void PaintAll() = 0;
+    // Erases the image, unless it is known to be erased already, and runs OnPaint.
+    virtual void PaintAll(bool erase) = 0;
     // The retained image, which every paint shows.
     virtual const QImage& Shown() const = 0;
     // A left, right or middle press on the client area, at client coordinates.

@@ -7,18 +7,23 @@
 #include "platform/qt/form_impl.h"
 #include "platform/qt/window_manager.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace platform {
 
+// The image is made when it is first needed (a canvas drawing, a paint), at the widget's size
+// then, so that start-up makes and fills it once.
 FormImpl::FormImpl() : Impl(new FormWidget(*this)) {
     ParentFont = false;
     Widget->setFont(ToQFont(Font));
-    EnsureImage();
     Canvas = std::make_unique<TCanvas>(
         std::make_unique<TCanvas::Impl>(Image, [this](const QRect& rect) { RequestUpdate(rect); }));
 }
@@ -53,8 +58,10 @@ void FormImpl::Erase() {
     Image.fill(ToQRgb(Color));
 }
 
-void FormImpl::PaintAll() {
-    Erase();
+void FormImpl::PaintAll(bool erase) {
+    if (erase) {
+        Erase();
+    }
     if (Form == nullptr) {
         return;
     }
@@ -130,7 +137,6 @@ int TForm::ClientHeight() const {
 void TForm::SetClientSize(int width, int height) {
     FormImpl& self = FormImplOf(*this);
     self.Widget->resize(std::max(width, 0), std::max(height, 0));
-    self.EnsureImage();
 }
 
 TColor TForm::Color() const {
@@ -145,11 +151,52 @@ void TForm::SetColor(TColor color) {
     }
 }
 
+namespace {
+
+std::uint32_t NumberAt(const uchar* bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+// The icon resource NAME.argb32 holds raw pixels, as the build's kelvaro_icon_pixels writes
+// them: width, height, then 0xAARRGGBB values row by row, all 32-bit little-endian. Copying them
+// costs next to nothing, where the first image a process reads through Qt's image reader costs
+// 10 ms and more, as it looks through every image format plugin first. A null image for a
+// missing or malformed resource.
+QImage IconPixels(const std::string& resourceName) {
+    QFile file(QStringLiteral(":/%1.argb32").arg(ToQString(resourceName)));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray data = file.readAll();
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    if (data.size() < 8) {
+        return {};
+    }
+    const std::uint32_t width = NumberAt(bytes);
+    const std::uint32_t height = NumberAt(bytes + 4);
+    if (width == 0 || height == 0 || width > 1024 || height > 1024 ||
+        static_cast<qsizetype>(8 + 4 * width * height) != data.size()) {
+        return {};
+    }
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+    const uchar* pixel = bytes + 8;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x, pixel += 4) {
+            line[x] = NumberAt(pixel);
+        }
+    }
+    return image;
+}
+
+} // namespace
+
 void TForm::SetIcon(const std::string& resourceName) {
     FormImpl& self = FormImplOf(*this);
-    const QPixmap image(QStringLiteral(":/%1.png").arg(ToQString(resourceName)));
+    const QImage image = IconPixels(resourceName);
     self.HasIcon = !image.isNull();
-    self.Widget->setWindowIcon(self.HasIcon ? QIcon(image) : QIcon());
+    self.Widget->setWindowIcon(self.HasIcon ? QIcon(QPixmap::fromImage(image)) : QIcon());
 }
 
 bool TForm::HasIcon() const {
@@ -173,7 +220,7 @@ TCanvas* TForm::Canvas() {
 void TForm::Repaint() {
     FormImpl& self = FormImplOf(*this);
     self.EnsureImage();
-    self.PaintAll();
+    self.PaintAll(true);
     self.RequestUpdate(self.Widget->rect());
 }
 

@@ -68,14 +68,30 @@ std::vector<std::uint32_t> Values(xcb_connection_t* connection, xcb_window_t win
     return std::vector<std::uint32_t>(first, first + count);
 }
 
-// Whether a window manager runs that answers _NET_REQUEST_FRAME_EXTENTS, as EWMH asks of one.
-bool ManagerAnswersFrameRequests(xcb_connection_t* connection, xcb_window_t root,
-                                 xcb_atom_t request) {
-    if (Values(connection, root, Atom(connection, "_NET_SUPPORTING_WM_CHECK")).empty()) {
-        return false;
+xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection, std::string_view name) {
+    return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
+}
+
+xcb_atom_t AtomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
+    const auto reply = Own(xcb_intern_atom_reply(connection, cookie, nullptr));
+    return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_get_property_cookie_t AskValues(xcb_connection_t* connection, xcb_window_t window,
+                                    xcb_atom_t property) {
+    return xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+}
+
+// The 32-bit values of a window property asked for before, or none.
+std::vector<std::uint32_t> ValuesOf(xcb_connection_t* connection,
+                                    xcb_get_property_cookie_t cookie) {
+    const auto reply = Own(xcb_get_property_reply(connection, cookie, nullptr));
+    if (reply == nullptr || reply->format != 32) {
+        return {};
     }
-    const auto supported = Values(connection, root, Atom(connection, "_NET_SUPPORTED"));
-    return std::find(supported.begin(), supported.end(), request) != supported.end();
+    const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::vector<std::uint32_t>(first, first + count);
 }
 
 // The frame the window manager puts, or will put, around the window, in the widget's logical
@@ -87,17 +103,32 @@ FrameExtents FrameOf(QWidget& window) {
         return {};
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const auto tree =
-        Own(xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
+    // Every question is asked before the first answer is read, so the X server is waited for
+    // twice rather than once a question; on a busy machine each wait is long.
+    const xcb_query_tree_cookie_t treeCookie = xcb_query_tree(connection, id);
+    const auto requestCookie = AskAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const auto extentsCookie = AskAtom(connection, "_NET_FRAME_EXTENTS");
+    const auto checkCookie = AskAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const auto supportedCookie = AskAtom(connection, "_NET_SUPPORTED");
+    const auto tree = Own(xcb_query_tree_reply(connection, treeCookie, nullptr));
+    const xcb_atom_t request = AtomOf(connection, requestCookie);
+    const xcb_atom_t extents = AtomOf(connection, extentsCookie);
+    const xcb_atom_t check = AtomOf(connection, checkCookie);
+    const xcb_atom_t supportedAtom = AtomOf(connection, supportedCookie);
     if (tree == nullptr) {
         return {};
     }
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    if (!ManagerAnswersFrameRequests(connection, tree->root, request)) {
+    // A window manager that answers _NET_REQUEST_FRAME_EXTENTS, as EWMH asks of one, names its
+    // check window on the root and lists the request among those it supports.
+    const auto checkValues = AskValues(connection, tree->root, check);
+    const auto supportedValues = AskValues(connection, tree->root, supportedAtom);
+    const auto ownValues = AskValues(connection, id, extents);
+    const bool managed = !ValuesOf(connection, checkValues).empty();
+    const auto supported = ValuesOf(connection, supportedValues);
+    auto values = ValuesOf(connection, ownValues);
+    if (!managed || std::find(supported.begin(), supported.end(), request) == supported.end()) {
         return {};
     }
-    auto values = Values(connection, id, extents);
     if (values.size() != 4) {
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
