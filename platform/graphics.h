@@ -14,8 +14,16 @@ using TColor = std::int32_t;
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clRed = 0x0000FF;
-inline constexpr TColor clBtnFace = 0xF0F0F0;
-inline constexpr TColor clWindowText = 0x000000;
+// The system colours name a colour by its use, and stand for the colour the desktop gives that
+// use when it is drawn: a colour with the high byte 0xFF is the system colour of the number in
+// its low byte. With no colour scheme from the desktop, the button face is F0F0F0 and the window
+// text black.
+inline constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
+inline constexpr TColor clWindowText = clSystemColor | 8;
+inline constexpr TColor clBtnFace = clSystemColor | 15;
+
+// The colour as 0x00BBGGRR, a system colour as the desktop gives it now.
+TColor ColorToRGB(TColor color);
 
 struct TFont {
     std::string Name = "Tahoma";

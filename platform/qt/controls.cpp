@@ -3,6 +3,7 @@
 #include "platform/qt/accessible.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/system_colours.h"
 #include "platform/texts.h"
 
 #include <QAbstractButton>
@@ -18,12 +19,28 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace platform {
 
 namespace {
 
 QPalette WithTextColour(QPalette palette, TColor colour) {
+    if (colour == clWindowText) {
+        if (const std::optional<QPalette> scheme = DesktopScheme()) {
+            // The scheme pairs each background with a text colour: the window text with the
+            // window the labels lie on, the text with an edit box's base, the button text with a
+            // button. A font in the system's text colour takes the one of each, in each state,
+            // so every text keeps the contrast the scheme gives it.
+            for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                for (const auto role :
+                     {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+                    palette.setColor(group, role, scheme->color(group, role));
+                }
+            }
+            return palette;
+        }
+    }
     const QColor text = QColor::fromRgb(ToQRgb(colour));
     palette.setColor(QPalette::WindowText, text);
     palette.setColor(QPalette::Text, text);

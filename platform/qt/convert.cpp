@@ -1,5 +1,6 @@
 // Every conversion between the framework's values and Qt's.
 #include "platform/qt/convert.h"
+#include "platform/qt/system_colours.h"
 
 #include <QFontMetricsF>
 #include <QStringList>
@@ -11,6 +12,9 @@
 namespace platform {
 
 QRgb ToQRgb(TColor color) {
+    if (IsSystemColor(color)) {
+        return SystemRgb(color);
+    }
     const auto bits = static_cast<std::uint32_t>(color);
     return qRgb(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
                 static_cast<int>((bits >> 16) & 0xFF));

@@ -14,7 +14,8 @@
 
 namespace platform {
 
-// A colour is 0x00BBGGRR, as the old framework stored it; Qt's is 0xAARRGGBB.
+// A colour is 0x00BBGGRR, as the old framework stored it; Qt's is 0xAARRGGBB. A system colour
+// becomes the colour the desktop gives it now.
 QRgb ToQRgb(TColor color);
 TColor FromQRgb(QRgb rgb);
 

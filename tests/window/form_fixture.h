@@ -108,7 +108,8 @@ protected:
 
     void ExpectPixels(std::initializer_list<PixelCase> cases) {
         for (const PixelCase& p : cases) {
-            EXPECT_EQ(PixelAt(p.X, p.Y), p.Colour) << p.What << " at " << p.X << ", " << p.Y;
+            EXPECT_EQ(PixelAt(p.X, p.Y), platform::ColorToRGB(p.Colour))
+                << p.What << " at " << p.X << ", " << p.Y;
         }
     }
 

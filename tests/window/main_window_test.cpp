@@ -126,7 +126,7 @@ TEST_F(MainWindow, EnlargingTheWindowMovesNothing) {
     EXPECT_EQ(Form->Button1->Left(), 24);
     EXPECT_EQ(PixelAt(60, 60), platform::clBlack);
     EXPECT_EQ(PixelAt(61, 61), platform::clRed);
-    EXPECT_EQ(PixelAt(800, 700), platform::clBtnFace);
+    EXPECT_EQ(PixelAt(800, 700), platform::ColorToRGB(platform::clBtnFace));
 }
 
 } // namespace

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The game under a desktop's colour scheme, as a person sees it: the form and panel take the
+# scheme's window colour, every text on them stays readable, and the board keeps its own colours.
+# Usage: colours.sh [SCHEME-FILE]   (default: qt6ct's dark "darker" scheme)
+# KELVARO names the program, CLOSE_WINDOW the helper that asks a window to close. The scheme is
+# given as a themed desktop gives it, through qt6ct (Debian's qt6ct) with a configuration of the
+# scenario's own.
+set -euo pipefail
+: "${KELVARO:?set KELVARO to the game program}"
+: "${CLOSE_WINDOW:?set CLOSE_WINDOW to the close helper}"
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/lib.sh"
+
+scheme_file=${1:-/usr/share/qt6ct/colors/darker.conf}
+[ -r "$scheme_file" ] || fail "no colour scheme $scheme_file (is qt6ct installed?)"
+[ -n "$(find /usr/lib -path '*/qt6/plugins/platformthemes/libqt6ct.so' -print -quit 2>/dev/null)" ] ||
+    fail "qt6ct's platform theme is not installed"
+
+# scheme_colour ROLE: the scheme's active colour of a palette role (Qt's role numbers), RRGGBB.
+scheme_colour() {
+    sed -n 's/^active_colors=//p' "$scheme_file" | tr -d ' ' | cut -d, -f$(($1 + 1)) |
+        sed -E 's/^#(..)?(......)$/\2/' | tr a-f A-F
+}
+WINDOW_TEXT=$(scheme_colour 0)
+BASE=$(scheme_colour 9)
+WINDOW=$(scheme_colour 10)
+readonly WINDOW_TEXT BASE WINDOW
+log "scheme $scheme_file: window $WINDOW, window text $WINDOW_TEXT, base $BASE"
+
+# The window is painted once the panel shows the scheme's window colour.
+panel_painted() {
+    shot
+    [ "$(client_pixel 604 300)" = "$WINDOW" ]
+}
+
+# contrast A B: WCAG's contrast ratio of two RRGGBB colours (4.5 is its bar for ordinary text),
+# times 100.
+contrast() {
+    awk -v a="$((16#${1:0:2})) $((16#${1:2:2})) $((16#${1:4:2}))" \
+        -v b="$((16#${2:0:2})) $((16#${2:2:2})) $((16#${2:4:2}))" 'function lum(rgb,   v, i, c, s) {
+            split(rgb, v, " ")
+            s = 0
+            for (i = 1; i <= 3; i++) {
+                c = v[i] / 255
+                c = c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4
+                s += (i == 1 ? 0.2126 : i == 2 ? 0.7152 : 0.0722) * c
+            }
+            return s
+        }
+        BEGIN { x = lum(a) + 0.05; y = lum(b) + 0.05; printf "%d\n", 100 * (x > y ? x / y : y / x) }'
+}
+
+# text_contrast WHAT X Y W H [BACKGROUND]: in that client rectangle, the commonest colour is the
+# background (which must be BACKGROUND when given) and the colour that stands out from it most is
+# the text; fails unless the two contrast by at least 4.5.
+text_contrast() {
+    local what=$1 background best=0 text='' count colour ratio
+    background=$(commonest "$2" "$3" "$4" "$5")
+    if [ -n "${6:-}" ] && [ "$background" != "$6" ]; then
+        fail "$what: the background is $background, not $6"
+    fi
+    while read -r count colour; do
+        ratio=$(contrast "$colour" "$background")
+        if ((ratio > best)); then best=$ratio text=$colour; fi
+    done < <(client_colours "$2" "$3" "$4" "$5")
+    log "$what: text $text on $background, contrast $((best / 100)).$((best % 100))"
+    ((best >= 450)) || fail "$what: text $text on $background contrasts by only $((best / 100)).$((best % 100))"
+}
+
+mkdir -p "$WORK/xdg/qt6ct"
+printf '[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\n' "$scheme_file" \
+    >"$WORK/xdg/qt6ct/qt6ct.conf"
+
+start_x
+start_game QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$WORK/xdg"
+shot scheme_start
+client_only "$WINDOW" 0 0 600 600 || fail "the blank board square is not the scheme's window colour: $(client_colours 0 0 600 600)"
+[ "$(client_pixel 700 590)" = "$WINDOW" ] || fail "the panel is $(client_pixel 700 590), not $WINDOW"
+
+# The window as a person sees it once it is activated (here as a window manager would do it,
+# since there is none): a scheme may draw an inactive window's boxes in other colours.
+commonest() { client_colours "$@" | sort -rn | head -n 1 | awk '{print $2}'; }
+box_active() {
+    shot
+    [ "$(commonest $((PANEL_X + 27)) $((PANEL_Y + 391)) 59 25)" = "$BASE" ]
+}
+xdotool windowfocus --sync "$MAIN"
+retry "$E2E_TIMEOUT" box_active || fail "the count boxes never showed the scheme's base colour $BASE"
+
+# Every text of the panel: the instructions, the two count labels, the two counts in their boxes,
+# SET, both radio buttons and PLAY.
+text_contrast "instructions" $((PANEL_X + 8)) $((PANEL_Y + 16)) 128 256 "$WINDOW"
+text_contrast "rows label" $((PANEL_X + 24)) $((PANEL_Y + 313)) 34 13 "$WINDOW"
+text_contrast "columns label" $((PANEL_X + 24)) $((PANEL_Y + 369)) 34 13 "$WINDOW"
+text_contrast "rows box" $((PANEL_X + 27)) $((PANEL_Y + 335)) 59 25 "$BASE"
+text_contrast "columns box" $((PANEL_X + 27)) $((PANEL_Y + 391)) 59 25 "$BASE"
+text_contrast "SET" $((PANEL_X + 27)) $((PANEL_Y + 428)) 69 19
+text_contrast "first move" $((PANEL_X + 40)) $((PANEL_Y + 464)) 97 17 "$WINDOW"
+text_contrast "second move" $((PANEL_X + 40)) $((PANEL_Y + 497)) 97 17 "$WINDOW"
+text_contrast "PLAY" $((PANEL_X + 27)) $((PANEL_Y + 523)) 69 19
+
+# cursor_shown ROW COL: the keyboard cursor's blue frame shows on the cell's left edge.
+cursor_shown() {
+    shot
+    [ "$(client_pixel $((GRID_LEFT + $2 * CELL + 1)) $((GRID_TOP + $1 * CELL + CELL / 2)))" = "$CURSOR" ]
+}
+
+# The board keeps its red, black and white beside the scheme's form colour, and the keyboard
+# cursor's blue frame shows on a piece and on an empty cell.
+set_counts 3 5
+board_layout 3 5
+place B...W ..... .W..B
+shot scheme_board
+[ "$(client_pixels 0 0 1 1 "$(cell_x 1)" "$(cell_y 1)" 601 300)" = \
+    "$BLACK $RED $RED $WINDOW" ] ||
+    fail "the square's outline, its inside, an empty cell and the form beside the square read" \
+        "$(client_pixels 0 0 1 1 "$(cell_x 1)" "$(cell_y 1)" 601 300)"
+# Tab from the column count walks SET, the checked radio button and PLAY to the board.
+type_into 2 5
+keys Tab Tab Tab Tab
+retry "$E2E_TIMEOUT" cursor_shown 0 0 || fail "the keyboard cursor does not show on the black piece at 0, 0"
+keys Right
+retry "$E2E_TIMEOUT" cursor_shown 0 1 || fail "the keyboard cursor does not show on the empty cell 0, 1"
+shot scheme_cursor
+finish_game
+log "PASS: colours under $scheme_file"
