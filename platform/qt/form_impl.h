@@ -21,8 +21,11 @@ public:
     FormImpl();
     ~FormImpl() override;
 
-    // A new image starts in the form colour.
-    bool EnsureImage() override;
+    // Makes the retained image, or remakes it when the widget's size or pixel ratio has changed;
+    // true if it did. A new image starts in the form colour.
+    bool EnsureImage();
+    bool RefitImage() override { return !Image.isNull() && EnsureImage(); }
+    QRgb Background() const override;
     void Erase();
     // Erases, unless the image is known to be erased already, and runs OnPaint through the
     // dispatcher.

@@ -46,7 +46,7 @@ FormWidget::FormWidget(FormSurface& owner) : Owner(owner) {
 // their cause (show, resize, a new pixel ratio) rather than by their region, which Qt may
 // merge or round, and so a grab of the widget shows the image without running OnPaint.
 void FormWidget::paintEvent(QPaintEvent*) {
-    const bool remade = Owner.EnsureImage();
+    const bool remade = Owner.RefitImage();
     if (remade || Unrequested) {
         Unrequested = false;
         ++PaintDepth;
@@ -55,6 +55,10 @@ void FormWidget::paintEvent(QPaintEvent*) {
         --PaintDepth;
     }
     QPainter painter(this);
+    if (Owner.Shown().isNull()) {
+        painter.fillRect(rect(), QColor::fromRgb(Owner.Background()));
+        return;
+    }
     painter.drawImage(QPoint(0, 0), Owner.Shown());
 }
 
@@ -65,7 +69,7 @@ void FormWidget::PaintAfresh() {
 
 void FormWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    Owner.EnsureImage();
+    Owner.RefitImage();
     PaintAfresh();
 }
 

@@ -18,12 +18,15 @@ namespace platform {
 // What a form's widget asks of the form it shows.
 class FormSurface {
 public:
-    // Remakes the retained image when the widget's size or pixel ratio has changed; true if it did.
-    virtual bool EnsureImage() = 0;
+    // Remakes the retained image, once one has been made, when the widget's size or pixel ratio
+    // has changed; true if it did.
+    virtual bool RefitImage() = 0;
     // Erases the image, unless it is known to be erased already, and runs OnPaint.
     virtual void PaintAll(bool erase) = 0;
-    // The retained image, which every paint shows.
+    // The retained image, which every paint shows; null until the form first draws.
     virtual const QImage& Shown() const = 0;
+    // The form's colour, which a paint shows while there is no image.
+    virtual QRgb Background() const = 0;
     // A left, right or middle press on the client area, at client coordinates.
     virtual void MousePressed(TMouseButton button, TShiftState shift, int x, int y) = 0;
     // The window has closed.

@@ -19,8 +19,9 @@
 
 namespace platform {
 
-// The image is made when it is first needed (a canvas drawing, a paint), at the widget's size
-// then, so that start-up makes and fills it once.
+// The image is made when the form first draws on its canvas, at the widget's size then. Until
+// then the form shows nothing but its colour, which a paint fills in without an image: the game
+// starts without drawing, so its window shows at once without making and filling 1.7 MB first.
 FormImpl::FormImpl() : Impl(new FormWidget(*this)) {
     ParentFont = false;
     Widget->setFont(ToQFont(Font));
@@ -52,6 +53,10 @@ bool FormImpl::EnsureImage() {
     Image.setDevicePixelRatio(ratio);
     Erase();
     return true;
+}
+
+QRgb FormImpl::Background() const {
+    return ToQRgb(Color);
 }
 
 void FormImpl::Erase() {

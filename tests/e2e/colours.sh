@@ -33,38 +33,33 @@ panel_painted() {
     [ "$(client_pixel 604 300)" = "$WINDOW" ]
 }
 
-# contrast A B: WCAG's contrast ratio of two RRGGBB colours (4.5 is its bar for ordinary text),
-# times 100.
-contrast() {
-    awk -v a="$((16#${1:0:2})) $((16#${1:2:2})) $((16#${1:4:2}))" \
-        -v b="$((16#${2:0:2})) $((16#${2:2:2})) $((16#${2:4:2}))" 'function lum(rgb,   v, i, c, s) {
-            split(rgb, v, " ")
-            s = 0
-            for (i = 1; i <= 3; i++) {
-                c = v[i] / 255
-                c = c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4
-                s += (i == 1 ? 0.2126 : i == 2 ? 0.7152 : 0.0722) * c
-            }
-            return s
-        }
-        BEGIN { x = lum(a) + 0.05; y = lum(b) + 0.05; printf "%d\n", 100 * (x > y ? x / y : y / x) }'
-}
-
 # text_contrast WHAT X Y W H [BACKGROUND]: in that client rectangle, the commonest colour is the
 # background (which must be BACKGROUND when given) and the colour that stands out from it most is
-# the text; fails unless the two contrast by at least 4.5.
+# the text; fails unless the two contrast by at least 4.5, WCAG's bar for ordinary text.
 text_contrast() {
-    local what=$1 background best=0 text='' count colour ratio
-    background=$(commonest "$2" "$3" "$4" "$5")
+    local what=$1 found background best
+    found=$(client_colours "$2" "$3" "$4" "$5" | sort -rn)
+    background=$(head -n 1 <<<"$found" | awk '{print $2}')
     if [ -n "${6:-}" ] && [ "$background" != "$6" ]; then
         fail "$what: the background is $background, not $6"
     fi
-    while read -r count colour; do
-        ratio=$(contrast "$colour" "$background")
-        if ((ratio > best)); then best=$ratio text=$colour; fi
-    done < <(client_colours "$2" "$3" "$4" "$5")
-    log "$what: text $text on $background, contrast $((best / 100)).$((best % 100))"
-    ((best >= 450)) || fail "$what: text $text on $background contrasts by only $((best / 100)).$((best % 100))"
+    # WCAG's relative luminance of each colour, and the one farthest from the background's.
+    best=$(awk -v background="$background" '
+        function channel(hex,   c) {
+            c = 16 * index("0123456789ABCDEF", substr(hex, 1, 1)) + index("0123456789ABCDEF", substr(hex, 2, 1)) - 17
+            c /= 255
+            return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4
+        }
+        function lum(rgb) {
+            rgb = toupper(rgb)
+            return 0.2126 * channel(substr(rgb, 1, 2)) + 0.7152 * channel(substr(rgb, 3, 2)) + 0.0722 * channel(substr(rgb, 5, 2)) + 0.05
+        }
+        BEGIN { b = lum(background); best = 1; text = background }
+        { l = lum($2); r = l > b ? l / b : b / l; if (r > best) { best = r; text = $2 } }
+        END { printf "%d %s\n", 100 * best, text }' <<<"$found")
+    local ratio=${best% *} text=${best#* }
+    log "$what: text $text on $background, contrast $((ratio / 100)).$((ratio % 100))"
+    ((ratio >= 450)) || fail "$what: text $text on $background contrasts by only $((ratio / 100)).$((ratio % 100))"
 }
 
 mkdir -p "$WORK/xdg/qt6ct"
@@ -109,7 +104,7 @@ cursor_shown() {
 # cursor's blue frame shows on a piece and on an empty cell.
 set_counts 3 5
 board_layout 3 5
-place B...W ..... .W..B
+place B...W ..... ....B
 shot scheme_board
 [ "$(client_pixels 0 0 1 1 "$(cell_x 1)" "$(cell_y 1)" 601 300)" = \
     "$BLACK $RED $RED $WINDOW" ] ||
