@@ -596,7 +596,7 @@ scenario_command_line() {
     [ "$CLI_STATUS" -eq 0 ] && [[ $CLI_OUT == "Usage: Kelvaro "* ]] && [ -z "$CLI_ERR" ] ||
         fail "--help: status $CLI_STATUS, out '$CLI_OUT', errors '$CLI_ERR'"
     run_cli -- --version
-    [ "$CLI_STATUS" -eq 0 ] && [ "$CLI_OUT" = "Kelvaro's Game 1.2" ] ||
+    [ "$CLI_STATUS" -eq 0 ] && [ "$CLI_OUT" = "Kelvaro's Game ${KELVARO_VERSION:?}" ] ||
         fail "--version: status $CLI_STATUS, out '$CLI_OUT', errors '$CLI_ERR'"
     local display
     for display in '' DISPLAY=:4242; do
