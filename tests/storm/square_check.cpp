@@ -1,6 +1,7 @@
 // Comparing the board square with a fresh repaint drawn into an image of our own.
 #include "tests/storm/square_check.h"
 
+#include "platform/graphics.h"
 #include "platform/qt/widget_access.h"
 #include "tests/storm/storm_model.h"
 #include "window/BoardView.h"
@@ -22,8 +23,10 @@ constexpr long WholeEvery = 256;
 // Pixels compared at once before a mismatching run is looked at pixel by pixel.
 constexpr int Run = 32;
 
+// A system colour (the form's button face) as the desktop gives it now, as the window draws it.
 QRgb RgbOf(platform::TColor colour) {
-    return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    const platform::TColor rgb = platform::ColorToRGB(colour);
+    return qRgb(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
 // Whether a pixel may be black on the window and red in the repaint: it lies on the right or
