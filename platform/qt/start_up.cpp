@@ -147,19 +147,16 @@ std::string Lowercase(std::string_view text) {
     return lower;
 }
 
-// The platform plugins Qt can load, by the names Qt knows them by, sorted: the keys each plugin
-// declares in its metadata, read from the file without loading it, in the folders Qt looks in.
-// Qt aborts the process on a name it has no plugin for, so such a name is refused first.
-std::vector<std::string>
-InstalledPlatforms(const Display& display,
-                   const std::function<std::string(const char*)>& environment) {
+// The folders Qt looks in for platform plugins, in its order.
+std::vector<std::filesystem::path>
+PlatformFolders(const Display& display,
+                const std::function<std::string(const char*)>& environment) {
     std::vector<std::filesystem::path> folders;
     if (!display.PluginPath.empty()) {
         folders.emplace_back(display.PluginPath);
     }
-    std::string_view pluginPath;
     const std::string pluginPathVariable = environment("QT_PLUGIN_PATH");
-    pluginPath = pluginPathVariable;
+    std::string_view pluginPath = pluginPathVariable;
     while (!pluginPath.empty()) {
         const std::size_t end = pluginPath.find(':');
         if (end != 0) {
@@ -176,26 +173,39 @@ InstalledPlatforms(const Display& display,
     if (!error) {
         folders.push_back(program.parent_path() / "platforms");
     }
+    return folders;
+}
+
+// The platform names one plugin file declares in its metadata, in lowercase, read from the file
+// without loading it; none when the file is not a platform plugin.
+std::vector<std::string> PlatformKeys(const std::filesystem::path& file) {
+    const QJsonObject meta = QPluginLoader(QString::fromStdString(file.string())).metaData();
+    if (!meta.value(QStringLiteral("IID"))
+             .toString()
+             .startsWith(QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegration"))) {
+        return {};
+    }
     std::vector<std::string> names;
+    const QJsonArray keys =
+        meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
+    for (const auto& key : keys) {
+        names.push_back(Lowercase(key.toString().toStdString()));
+    }
+    return names;
+}
+
+// The platform plugins Qt can load, by the names Qt knows them by, sorted, from every plugin in
+// the folders Qt looks in. Qt aborts the process on a name it has no plugin for, so such a name
+// is refused first.
+std::vector<std::string> InstalledPlatforms(const std::vector<std::filesystem::path>& folders) {
+    std::vector<std::string> names;
+    std::error_code error;
     for (const std::filesystem::path& folder : folders) {
         for (std::filesystem::directory_iterator file(folder, error), end; !error && file != end;
              file.increment(error)) {
-            if (file->path().extension() != ".so") {
-                continue;
-            }
-            const QJsonObject meta =
-                QPluginLoader(QString::fromStdString(file->path().string())).metaData();
-            if (!meta.value(QStringLiteral("IID"))
-                     .toString()
-                     .startsWith(QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegration"))) {
-                continue;
-            }
-            const QJsonArray keys = meta.value(QStringLiteral("MetaData"))
-                                        .toObject()
-                                        .value(QStringLiteral("Keys"))
-                                        .toArray();
-            for (const auto& key : keys) {
-                names.push_back(Lowercase(key.toString().toStdString()));
+            if (file->path().extension() == ".so") {
+                const std::vector<std::string> keys = PlatformKeys(file->path());
+                names.insert(names.end(), keys.begin(), keys.end());
             }
         }
         error.clear();
@@ -203,6 +213,29 @@ InstalledPlatforms(const Display& display,
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
+}
+
+// Whether one of the chosen names is declared by the plugin file Qt's own plugins are named
+// after it ("xcb" in libqxcb.so, "wayland" in libqwayland-generic.so). This settles the usual
+// choice from one file: reading the metadata of every plugin installed costs a start-up as much
+// as a few milliseconds.
+bool ChosenByItsOwnFile(const std::vector<std::string>& chosen,
+                        const std::vector<std::filesystem::path>& folders) {
+    for (const std::string& name : chosen) {
+        for (const std::filesystem::path& folder : folders) {
+            for (const std::string& file : {"libq" + name + ".so", "libq" + name + "-generic.so"}) {
+                std::error_code error;
+                if (!std::filesystem::is_regular_file(folder / file, error)) {
+                    continue;
+                }
+                const std::vector<std::string> keys = PlatformKeys(folder / file);
+                if (std::find(keys.begin(), keys.end(), name) != keys.end()) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 // The plugin names of a platform choice: Qt tries each of the ";"-separated entries in turn, and
@@ -368,23 +401,27 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
     }
     if (!display.Platform.empty()) {
         const std::vector<std::string> chosen = ChosenPlugins(display.Platform);
-        const std::vector<std::string> installed = InstalledPlatforms(display, environment);
-        const bool known = std::any_of(chosen.begin(), chosen.end(), [&](const std::string& name) {
-            return std::binary_search(installed.begin(), installed.end(), name);
-        });
-        // With no plugin found at all, Qt may still know one the folders do not show (a plugin
-        // built into Qt), so the choice is left to Qt.
-        if (!known && !installed.empty()) {
-            errors << title << ": unknown platform '" << display.Platform << "'"
-                   << (display.PlatformOnCommandLine ? "" : " in QT_QPA_PLATFORM")
-                   << "; the platforms available are";
-            for (std::size_t i = 0; i < installed.size(); ++i) {
-                errors << (i == 0 ? " " : ", ") << installed[i];
+        const std::vector<std::filesystem::path> folders = PlatformFolders(display, environment);
+        if (!ChosenByItsOwnFile(chosen, folders)) {
+            const std::vector<std::string> installed = InstalledPlatforms(folders);
+            const bool known =
+                std::any_of(chosen.begin(), chosen.end(), [&](const std::string& name) {
+                    return std::binary_search(installed.begin(), installed.end(), name);
+                });
+            // With no plugin found at all, Qt may still know one the folders do not show (a
+            // plugin built into Qt), so the choice is left to Qt.
+            if (!known && !installed.empty()) {
+                errors << title << ": unknown platform '" << display.Platform << "'"
+                       << (display.PlatformOnCommandLine ? "" : " in QT_QPA_PLATFORM")
+                       << "; the platforms available are";
+                for (std::size_t i = 0; i < installed.size(); ++i) {
+                    errors << (i == 0 ? " " : ", ") << installed[i];
+                }
+                errors << '\n';
+                // A value on the command line the game cannot use, or a display it cannot open.
+                options.ExitStatus = display.PlatformOnCommandLine ? 2 : 1;
+                return options;
             }
-            errors << '\n';
-            // A value on the command line the game cannot use, or a display it cannot open.
-            options.ExitStatus = display.PlatformOnCommandLine ? 2 : 1;
-            return options;
         }
     }
     std::string problem;

@@ -1,9 +1,12 @@
 // The command line and the choice of display before Qt starts.
 #include "platform/qt/start_up.h"
 
+#include <QLibraryInfo>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -361,6 +364,40 @@ TEST(StartOptions, AnUnknownPlatformIsRefusedWithTheAvailableOnes) {
         }
         EXPECT_NE(line.find(" the platforms available are "), std::string::npos) << c.What;
     }
+}
+
+// A plugin file is taken at the keys its metadata declares, not at its name: a file named as if
+// for the chosen platform that declares another one, or is no plugin at all, does not make the
+// choice known.
+TEST(StartOptions, APluginIsKnownByItsKeysNotItsFileName) {
+    char pattern[] = "/tmp/kelvaro-plugins.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path folder = pattern;
+    const std::filesystem::path minimal =
+        std::filesystem::path(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()) /
+        "platforms" / "libqminimal.so";
+    ASSERT_TRUE(std::filesystem::exists(minimal)) << minimal;
+    // "bar" named as the plugin of platform bar would be, but declaring "minimal".
+    std::filesystem::copy_file(minimal, folder / "libqbar.so");
+    // "baz-generic" no plugin at all.
+    { std::ofstream(folder / "libqbaz-generic.so") << "not a plugin"; }
+
+    const struct {
+        const char* Platform;
+        std::optional<int> Status;
+    } cases[] = {{"bar", 2}, {"baz", 2}, {"minimal", std::nullopt}};
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        std::ostringstream errors;
+        const StartOptions options = ReadStartOptions(
+            {"-platformpluginpath", folder.string(), "-platform", c.Platform}, Program, "Kelvaro",
+            [](const char*) { return std::string(); }, out, errors);
+        EXPECT_EQ(options.ExitStatus, c.Status) << c.Platform << ": " << errors.str();
+        const std::string refused = std::string("Kelvaro: unknown platform '") + c.Platform + "';";
+        EXPECT_EQ(errors.str().starts_with(refused), c.Status.has_value())
+            << c.Platform << ": " << errors.str();
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(StartOptions, TheHelpNamesTheOptionsAndTheExitStatus) {
