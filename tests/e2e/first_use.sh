@@ -137,21 +137,6 @@ scenario_names() {
     close_box
 }
 
-# cli NAME=VALUE... -- ARGUMENT...: runs the program with only these settings; sets CLI_STATUS
-# and CLI_ERR.
-cli() {
-    local -a settings=()
-    while [ "$1" != -- ]; do
-        settings+=("$1")
-        shift
-    done
-    shift
-    CLI_STATUS=0
-    env -i PATH="$PATH" HOME="$WORK" XDG_RUNTIME_DIR="$(runtime_dir)" "${settings[@]}" \
-        timeout 20 "$KELVARO" "$@" >"$WORK/cli.out" 2>"$WORK/cli.err" || CLI_STATUS=$?
-    CLI_ERR=$(cat "$WORK/cli.err")
-}
-
 # A platform Qt has no plugin for gets one line naming those it has, and a status below 128
 # (Qt's own abort was 134); every platform Qt has is still used as given. "--" ends the options.
 scenario_platform_choice() {
@@ -160,14 +145,14 @@ scenario_platform_choice() {
     for case in "DISPLAY=$DISPLAY|-platform foo|2|'foo'" "DISPLAY=$DISPLAY QT_QPA_PLATFORM=foo||1|'foo' in QT_QPA_PLATFORM"; do
         IFS='|' read -r settings argument status name <<<"$case"
         # shellcheck disable=SC2086  # words
-        cli $settings -- $argument
+        run_cli $settings -- $argument
         log "$settings $argument: status $CLI_STATUS: $CLI_ERR"
         [ "$CLI_STATUS" -eq "$status" ] || fail "$settings $argument: status $CLI_STATUS, not $status"
         [ "$(wc -l <"$WORK/cli.err")" -eq 1 ] && [[ $CLI_ERR == "Kelvaro: unknown platform $name; the platforms available are "*xcb* ]] ||
             fail "$settings $argument: the program says '$CLI_ERR'"
         [[ $CLI_ERR == *offscreen* && $CLI_ERR == *wayland* ]] || fail "the list misses platforms: $CLI_ERR"
     done
-    cli DISPLAY="$DISPLAY" -- -- -platform xcb
+    run_cli DISPLAY="$DISPLAY" -- -- -platform xcb
     [ "$CLI_STATUS" -eq 2 ] && [ "$CLI_ERR" = "Kelvaro: unexpected argument '-platform'; the game takes no file; 'Kelvaro --help' lists the options" ] ||
         fail "after --: status $CLI_STATUS, errors '$CLI_ERR'"
     [ "$(root_children)" = "$BASE_WINDOWS" ] || fail "a refused command line left a window"

@@ -223,6 +223,21 @@ framed_centred() {
     ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2))
 }
 
+# run_cli NAME=VALUE... -- ARGUMENT...: runs the program to its end with only these settings;
+# sets CLI_STATUS, CLI_OUT and CLI_ERR.
+run_cli() {
+    local -a settings=()
+    while [ "$1" != -- ]; do
+        settings+=("$1")
+        shift
+    done
+    shift
+    CLI_STATUS=0
+    env -i PATH="$PATH" HOME="$WORK" XDG_RUNTIME_DIR="$(runtime_dir)" "${settings[@]}" \
+        timeout 20 "$KELVARO" "$@" >"$WORK/cli.out" 2>"$WORK/cli.err" || CLI_STATUS=$?
+    CLI_OUT=$(cat "$WORK/cli.out") CLI_ERR=$(cat "$WORK/cli.err")
+}
+
 # --- A Wayland compositor ----------------------------------------------------------------------
 
 # Clients and the compositor meet in the runtime folder, which must be private to the user.

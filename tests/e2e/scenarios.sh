@@ -573,21 +573,6 @@ scenario_destroyed() {
         fail "$((WINDOWS_NOW - BASE_WINDOWS)) windows are left on the display"
 }
 
-# run_cli NAME=VALUE... -- ARGUMENT...: runs the program to its end with only these settings;
-# sets CLI_STATUS, CLI_OUT and CLI_ERR.
-run_cli() {
-    local -a settings=()
-    while [ "$1" != -- ]; do
-        settings+=("$1")
-        shift
-    done
-    shift
-    CLI_STATUS=0
-    env -i PATH="$PATH" HOME="$WORK" XDG_RUNTIME_DIR="$(runtime_dir)" "${settings[@]}" \
-        timeout 20 "$KELVARO" "$@" >"$WORK/cli.out" 2>"$WORK/cli.err" || CLI_STATUS=$?
-    CLI_OUT=$(cat "$WORK/cli.out") CLI_ERR=$(cat "$WORK/cli.err")
-}
-
 # The command line as a person at a terminal meets it: help and version without a display, a
 # clear line and status 1 with none, an unknown option refused before any window, and Qt's own
 # options still at work.
