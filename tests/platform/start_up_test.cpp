@@ -377,9 +377,9 @@ TEST(StartOptions, APluginIsKnownByItsKeysNotItsFileName) {
         std::filesystem::path(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()) /
         "platforms" / "libqminimal.so";
     ASSERT_TRUE(std::filesystem::exists(minimal)) << minimal;
-    // "bar" named as the plugin of platform bar would be, but declaring "minimal".
+    // A file named as the plugin of platform bar would be, declaring "minimal".
     std::filesystem::copy_file(minimal, folder / "libqbar.so");
-    // "baz-generic" no plugin at all.
+    // A file named as the plugin of platform baz could be, holding no plugin at all.
     { std::ofstream(folder / "libqbaz-generic.so") << "not a plugin"; }
 
     const struct {
