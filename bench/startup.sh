@@ -69,7 +69,7 @@ done
 [ -s "$work/display" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
-mkdir -p -m 700 "$work/runtime"
+mkdir -m 700 "$work/runtime"
 # The same settings the game gets on a plain desktop session, whatever this shell holds.
 game_env=(env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING
     -u QT_STYLE_OVERRIDE QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime")
@@ -88,6 +88,23 @@ spread() {
     echo "$(sort -n "$1" | head -n 1) to $(sort -n "$1" | tail -n 1)"
 }
 
+# report HEADING EXTENSION UNIT: prints the median and spread of each program's figures in
+# $work/NAME.EXTENSION and their ratios, with the bar beside game / content; sets CONTENT to the
+# yardstick's median.
+report() {
+    local game content plain
+    game=$(median "$work/game.$2")
+    content=$(median "$work/content.$2")
+    plain=$(median "$work/plain.$2")
+    echo "$1 (median, lowest to highest):"
+    echo "  game    $game $3 ($(spread "$work/game.$2"))"
+    echo "  content $content $3 ($(spread "$work/content.$2"))"
+    echo "  plain   $plain $3 ($(spread "$work/plain.$2"))"
+    echo "  game / content: $(ratio "$game" "$content") (bar: 1.10);" \
+        "game / plain: $(ratio "$game" "$plain"); content / plain: $(ratio "$content" "$plain")"
+    CONTENT=$content
+}
+
 # One unmeasured start of each warms the file cache.
 "${game_env[@]}" "$probe" -- "$kelvaro" >/dev/null
 "${game_env[@]}" "$probe" -- "$content" >/dev/null
@@ -97,15 +114,7 @@ for ((i = 0; i < runs; i++)); do
     "${game_env[@]}" "$probe" -- "$content" >>"$work/content.times"
     "${game_env[@]}" "$probe" -- "$plain" >>"$work/plain.times"
 done
-game_ms=$(median "$work/game.times")
-content_ms=$(median "$work/content.times")
-plain_ms=$(median "$work/plain.times")
-echo "start-up to the first painted window, $runs runs of each, alternating (median, lowest to highest):"
-echo "  game    $game_ms ms ($(spread "$work/game.times"))"
-echo "  content $content_ms ms ($(spread "$work/content.times"))"
-echo "  plain   $plain_ms ms ($(spread "$work/plain.times"))"
-echo "  game / content: $(ratio "$game_ms" "$content_ms") (bar: 1.10);" \
-    "game / plain: $(ratio "$game_ms" "$plain_ms"); content / plain: $(ratio "$content_ms" "$plain_ms")"
+report "start-up to the first painted window, $runs runs of each, alternating" times ms
 
 # peak_memory NAME PROGRAM TITLE [ROWS COLS]: one run; sets PEAK to its maximum resident set size
 # in MiB. The window is found by its title.
@@ -137,15 +146,7 @@ for ((i = 0; i < 5; i++)); do
     peak_memory plain "$plain" "^Kelvaro baseline$"
     echo "$PEAK" >>"$work/plain.peaks"
 done
-game_mib=$(median "$work/game.peaks")
-content_mib=$(median "$work/content.peaks")
-plain_mib=$(median "$work/plain.peaks")
-echo "peak memory, started and closed, 5 runs of each, alternating (median, lowest to highest):"
-echo "  game    $game_mib MiB ($(spread "$work/game.peaks"))"
-echo "  content $content_mib MiB ($(spread "$work/content.peaks"))"
-echo "  plain   $plain_mib MiB ($(spread "$work/plain.peaks"))"
-echo "  game / content: $(ratio "$game_mib" "$content_mib") (bar: 1.10);" \
-    "game / plain: $(ratio "$game_mib" "$plain_mib"); content / plain: $(ratio "$content_mib" "$plain_mib")"
+report "peak memory, started and closed, 5 runs of each, alternating" peaks MiB
 peak_memory largest "$kelvaro" "^Kelvaro's Game" 2048 2048
 echo "peak memory of the game with a 2048 x 2048 board set up: $PEAK MiB;" \
-    "/ content: $(ratio "$PEAK" "$content_mib")"
+    "/ content: $(ratio "$PEAK" "$CONTENT")"
