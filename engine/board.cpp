@@ -31,6 +31,12 @@ bool RowBlockedForBlack(const Board& board, int32_t r) {
 
 } // namespace
 
+void ApplyMove(Board& board, const Move& move) {
+    CellState& from = StateAt(board, move.FromRow, move.FromCol);
+    StateAt(board, move.ToRow, move.ToCol) = from;
+    from = Empty;
+}
+
 Pieces FindPieces(const Board& board, int32_t r) {
     Pieces pieces{-1, -1};
     for (int32_t c = 0; c < board.ColCount; ++c) {

@@ -45,6 +45,19 @@ inline CellState& StateAt(Board& board, int32_t r, int32_t c) {
 // are the row's only pieces. Usable as `auto [b, w] = FindPieces(board, r);`.
 Pieces FindPieces(const Board& board, int32_t r);
 
+// A move of one piece along its row, black's or white's: the piece at (FromRow, FromCol) goes to
+// (ToRow, ToCol). FromRow always equals ToRow. The fields keep the order of the computer's
+// out-parameters in ChooseComputerMove.
+struct Move {
+    int32_t FromCol, FromRow, ToCol, ToRow;
+    bool operator==(const Move&) const = default;
+};
+
+// Carries out a legal move of either colour: the piece leaves its cell, which becomes Empty, and
+// stands on the target cell. Only the two cells change, so applying the move with its ends swapped
+// takes it back.
+void ApplyMove(Board& board, const Move& move);
+
 // Why a position is not ready for play: the message's text, with %1 where the row's number goes,
 // and that number (1 for the top row). The text is the game's own; the window may show it in
 // another language, with the number in its place there.

@@ -3,6 +3,7 @@
 
 #include "engine/nim.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -11,11 +12,6 @@ namespace engine {
 namespace {
 
 enum class Pass { Advance, Retreat };
-
-// A white move; FromRow always equals ToRow and FromCol is that row's white piece.
-struct Move {
-    int32_t FromCol, FromRow, ToCol, ToRow;
-};
 
 // NimAdd sees a gap only modulo this period, so gaps that differ by a multiple of it are the same
 // to NimSum. Real boards never have gaps that large; the arithmetic below still honours it so that
@@ -122,6 +118,48 @@ GameRandom::GameRandom(int64_t seedSeconds) : Generator(static_cast<uint32_t>(se
 
 int32_t GameRandom::Next() {
     return static_cast<int32_t>(Generator() >> 1);
+}
+
+std::optional<Move> ComputerMove(const Board& board, bool endgame, RandomSource& random) {
+    return FindComputerMove(board, endgame, random);
+}
+
+std::optional<Move> WinningBlackMove(const Board& board) {
+    const int32_t value = NimSum(board);
+    if (value == 0) {
+        return std::nullopt;
+    }
+    for (int32_t r = 0; r < board.RowCount; ++r) {
+        const Pieces pieces = FindPieces(board, r);
+        const auto [b, w] = pieces;
+        if (b < 0 || w < 0) {
+            continue;
+        }
+        // The move wins when the row's new gap counts as value ^ gap; an advance of black makes
+        // any gap below the present one, so the row wins when that target lies below it.
+        const int32_t gap = RowGap(pieces);
+        const int32_t target = value ^ (gap & NimDigitMask);
+        if (target < gap) {
+            const int32_t to = b < w ? w - 1 - target : w + 1 + target;
+            return Move{b, r, to, r};
+        }
+    }
+    return std::nullopt;
+}
+
+bool MakeRandomPosition(Board& board, RandomSource& random) {
+    if (board.RowCount > 0 && board.ColCount < 2) {
+        return false;
+    }
+    std::fill(board.Cells.begin(), board.Cells.end(), Empty);
+    for (int32_t r = 0; r < board.RowCount; ++r) {
+        const int32_t b = random.Next() % board.ColCount;
+        int32_t w = random.Next() % (board.ColCount - 1);
+        w += w >= b ? 1 : 0;
+        StateAt(board, r, b) = Black;
+        StateAt(board, r, w) = White;
+    }
+    return true;
 }
 
 int32_t ChooseComputerMove(const Board& board, bool endgame, RandomSource& random, int32_t& fromCol,

@@ -4,6 +4,7 @@
 #include "engine/board.h"
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace engine {
@@ -40,5 +41,22 @@ private:
 // back always lies on the board.
 int32_t ChooseComputerMove(const Board& board, bool endgame, RandomSource& random, int32_t& fromCol,
                            int32_t& fromRow, int32_t& toCol, int32_t& toRow);
+
+// ChooseComputerMove's choice as a value: the move, or none when white cannot move. Draws exactly
+// one value from random, always.
+std::optional<Move> ComputerMove(const Board& board, bool endgame, RandomSource& random);
+
+// A winning move for black in a valid position: one after which the nim value is 0, so that white
+// faces a lost position. None exactly when the value is 0 already, where every move of black loses
+// against perfect play. Of the winning moves it gives the one in the topmost row; it is always an
+// advance towards white, as a winning move shrinks the gap of a row whose gap has the value's
+// highest binary digit. Draws nothing and costs one scan of the cells.
+std::optional<Move> WinningBlackMove(const Board& board);
+
+// Replaces every cell of the board with a random valid position: each row gets one black and one
+// white piece on two distinct cells, drawing two values from random per row. The board keeps its
+// counts; it needs at least two columns when it has rows, and is left as it was otherwise.
+// Returns whether it made the position.
+bool MakeRandomPosition(Board& board, RandomSource& random);
 
 } // namespace engine
