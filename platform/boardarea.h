@@ -10,8 +10,6 @@
 
 namespace platform {
 
-// A handler that takes the key sets it to 0; any other key goes on to the form.
-using TKeyEvent = std::function<void(TObject* sender, TKey& key, TShiftState shift)>;
 using TOverlayEvent = std::function<void(TObject* sender, TCanvas& canvas)>;
 
 struct TRect {
@@ -42,11 +40,15 @@ public:
 
     // Keys pressed while the area has the focus, Tab and Shift+Tab excepted.
     TKeyEvent OnKeyDown;
-    // Runs each time the area is painted while it has the focus, with a canvas whose drawing
-    // lies over the form's own image on screen and is never part of it. The area paints itself
-    // again when it gains or loses the focus; Invalidate asks for it otherwise.
+    // Runs each time the area is painted while it has the focus (or OverlayWithoutFocus is set),
+    // with a canvas whose drawing lies over the form's own image on screen and is never part of it.
+    // The area paints itself again when it gains or loses the focus; Invalidate asks for it
+    // otherwise.
     TOverlayEvent OnPaintOverlay;
     void Invalidate();
+    // While set, the overlay is painted also without the focus, for marks that must show wherever
+    // the focus is. Invalidate after changing it.
+    bool OverlayWithoutFocus = false;
 
     // CellName gives each cell's name as a reader says it, in the chosen language already.
     TAccessibleTable Table;

@@ -27,9 +27,13 @@ inline constexpr TShiftState ssRight = 1u << 4;
 inline constexpr TShiftState ssMiddle = 1u << 5;
 inline constexpr TShiftState ssDouble = 1u << 6;
 
-// A key, numbered as the old framework's virtual key codes.
+// A key, numbered as the old framework's virtual key codes. A letter or a digit key is its
+// character, the letter in upper case whatever the shift state: 'H', 'Z', '0'.
 using TKey = unsigned short;
+inline constexpr TKey vkBack = 0x08;
+inline constexpr TKey vkTab = 0x09;
 inline constexpr TKey vkReturn = 0x0D;
+inline constexpr TKey vkEscape = 0x1B;
 inline constexpr TKey vkSpace = 0x20;
 inline constexpr TKey vkEnd = 0x23;
 inline constexpr TKey vkHome = 0x24;
@@ -37,8 +41,16 @@ inline constexpr TKey vkLeft = 0x25;
 inline constexpr TKey vkUp = 0x26;
 inline constexpr TKey vkRight = 0x27;
 inline constexpr TKey vkDown = 0x28;
+inline constexpr TKey vkInsert = 0x2D;
+inline constexpr TKey vkDelete = 0x2E;
+inline constexpr TKey vkPrior = 0x21;
+inline constexpr TKey vkNext = 0x22;
+// F1 to F12 are vkF1 + 0 to vkF1 + 11.
+inline constexpr TKey vkF1 = 0x70;
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
+// A handler that takes the key sets it to 0; any other key goes on as if it had not been seen.
+using TKeyEvent = std::function<void(TObject* sender, TKey& key, TShiftState shift)>;
 using TMouseEvent =
     std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 

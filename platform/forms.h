@@ -55,6 +55,12 @@ public:
     // Left, right and middle presses on the client area outside the controls, the second press
     // of a double click included. x and y are client coordinates.
     TMouseEvent OnMouseDown;
+    // With KeyPreview set, every key pressed in the form's window, wherever the focus is, reaches
+    // OnKeyDown before the control with the focus sees it; a key the handler takes (sets to 0)
+    // never reaches the control. Only keys with a code (controls.h) are heard; Shift, Ctrl and
+    // Alt pressed alone are not. Keys pressed in a message box belong to the box.
+    TKeyEvent OnKeyDown;
+    bool KeyPreview = false;
 
     // Runs OnCreate through the event dispatcher; called by TApplication::CreateForm.
     void DoCreate();

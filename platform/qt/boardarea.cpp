@@ -84,9 +84,11 @@ protected:
 
     // The overlay is drawn on a transparent image of the area's size at the screen's pixel
     // ratio, and that image over what the form has painted beneath: the form's own image is
-    // never touched. Without the focus nothing is drawn, so the area shows the form unchanged.
+    // never touched. Without the focus nothing is drawn, unless asked for, so the area shows the
+    // form unchanged.
     void paintEvent(QPaintEvent* event) override {
-        if (!hasFocus() || Owner == nullptr || !Owner->OnPaintOverlay) {
+        if (Owner == nullptr || !Owner->OnPaintOverlay ||
+            !(hasFocus() || Owner->OverlayWithoutFocus)) {
             return;
         }
         const qreal ratio = devicePixelRatioF();

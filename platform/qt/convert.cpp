@@ -65,7 +65,29 @@ void InstallFaceSubstitutions() {
 }
 
 TKey KeyOf(int key) {
+    // Qt numbers letter and digit keys by their character, as the virtual key codes do.
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+        return static_cast<TKey>(key);
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+        return static_cast<TKey>(vkF1 + (key - Qt::Key_F1));
+    }
     switch (key) {
+    case Qt::Key_Backspace:
+        return vkBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return vkTab;
+    case Qt::Key_Escape:
+        return vkEscape;
+    case Qt::Key_Insert:
+        return vkInsert;
+    case Qt::Key_Delete:
+        return vkDelete;
+    case Qt::Key_PageUp:
+        return vkPrior;
+    case Qt::Key_PageDown:
+        return vkNext;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return vkReturn;

@@ -29,7 +29,8 @@ void InstallFaceSubstitutions();
 QString ToQString(const std::string& text);
 std::string FromQString(const QString& text);
 
-// The virtual key of a Qt key code, or 0 for a key the board area does not take.
+// The virtual key of a Qt key code, or 0 for a key without one (Shift, Ctrl and Alt alone among
+// them).
 TKey KeyOf(int key);
 // Left, right and middle; nothing for any other button.
 std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button);

@@ -33,6 +33,8 @@ public:
     const QImage& Shown() const override { return Image; }
     // Runs OnMouseDown through the dispatcher.
     void MousePressed(TMouseButton button, TShiftState shift, int x, int y) override;
+    // Runs OnKeyDown through the dispatcher when the form previews keys.
+    bool KeyPressed(TKey key, TShiftState shift) override;
     void WidgetClosed() override;
     void RequestUpdate(const QRect& rect);
     FormWidget& Window() const { return *static_cast<FormWidget*>(Widget); }

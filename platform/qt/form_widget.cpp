@@ -3,7 +3,9 @@
 #include "platform/qt/convert.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -30,12 +32,47 @@ QAccessibleInterface* MakeFormInterface(const QString&, QObject* object) {
 
 } // namespace
 
+// Hands the form every key pressed in its window first, as the old framework's KeyPreview did. Qt
+// gives a key to the focus widget and, while that ignores it, to each parent in turn, and an
+// application's filter sees each of those deliveries; only the first, to the window's focus
+// widget (or the window itself without one), is the key's own press.
+class FormWidget::KeyPreview final : public QObject {
+public:
+    explicit KeyPreview(FormWidget& form) : QObject(&form), Form(form) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !receiver->isWidgetType()) {
+            return false;
+        }
+        auto* widget = static_cast<QWidget*>(receiver);
+        QWidget* first = Form.focusWidget() != nullptr ? Form.focusWidget() : &Form;
+        if (widget != first || widget->window() != &Form) {
+            return false;
+        }
+        auto* press = static_cast<QKeyEvent*>(event);
+        const TKey key = KeyOf(press->key());
+        if (key == 0 || !Form.Owner.KeyPressed(key, ShiftStateOf(press->modifiers()))) {
+            return false;
+        }
+        press->accept();
+        return true;
+    }
+
+private:
+    FormWidget& Form;
+};
+
 bool InsidePaint() {
     return PaintDepth > 0;
 }
 
 FormWidget::FormWidget(FormSurface& owner) : Owner(owner) {
     QAccessible::installFactory(MakeFormInterface);
+    // A child object: Qt removes its filter when it is deleted with the widget.
+    new KeyPreview(*this);
     // Every paint covers its whole region from the retained image, so Qt need not erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -1,5 +1,5 @@
-// The form's Qt widget: turns Qt's paint, resize, show, mouse and close events into calls on the
-// form it shows, which it knows only as a FormSurface.
+// The form's Qt widget: turns Qt's paint, resize, show, mouse, key and close events into calls on
+// the form it shows, which it knows only as a FormSurface.
 #pragma once
 
 #include "platform/controls.h"
@@ -29,6 +29,9 @@ public:
     virtual QRgb Background() const = 0;
     // A left, right or middle press on the client area, at client coordinates.
     virtual void MousePressed(TMouseButton button, TShiftState shift, int x, int y) = 0;
+    // A key pressed anywhere in the window, before the widget with the focus sees it; true when
+    // the form took it, and the widget is not to see it.
+    virtual bool KeyPressed(TKey key, TShiftState shift) = 0;
     // The window has closed.
     virtual void WidgetClosed() = 0;
 
@@ -51,6 +54,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    class KeyPreview;
     FormSurface& Owner;
     // Whether the next paint is one the form did not ask for (first showing, resize).
     bool Unrequested = true;

@@ -86,6 +86,15 @@ void FormImpl::MousePressed(TMouseButton button, TShiftState shift, int x, int y
     Application->Dispatch([&] { form->OnMouseDown(form, button, shift, x, y); });
 }
 
+bool FormImpl::KeyPressed(TKey key, TShiftState shift) {
+    TForm* form = Form;
+    if (form == nullptr || !form->KeyPreview || !form->OnKeyDown) {
+        return false;
+    }
+    Application->Dispatch([&] { form->OnKeyDown(form, key, shift); });
+    return key == 0;
+}
+
 void FormImpl::WidgetClosed() {
     if (Closed) {
         Closed();

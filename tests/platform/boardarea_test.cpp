@@ -190,6 +190,20 @@ TEST_F(BoardAreaTest, TheOverlayShowsOnlyWithTheFocusAndNeverEntersTheFormImage)
               ImageOf(*Form).copy(0, 0, 100, 100));
 }
 
+// Marks that must show wherever the focus is: the overlay without the focus, still beside the
+// form's image, and gone again when no longer asked for.
+TEST_F(BoardAreaTest, TheOverlayCanShowWithoutTheFocus) {
+    const QImage before = ImageOf(*Form).copy();
+    ASSERT_TRUE(Edit->Focused());
+    Area->OverlayWithoutFocus = true;
+    Area->Invalidate();
+    EXPECT_EQ(Shown(5, 5), Overlay);
+    EXPECT_EQ(ImageOf(*Form), before);
+    Area->OverlayWithoutFocus = false;
+    Area->Invalidate();
+    EXPECT_EQ(Shown(5, 5), clWhite);
+}
+
 TEST_F(BoardAreaTest, APressOverTheAreaReachesTheFormAndMovesNoFocus) {
     // Through the window, as a real press comes, so that Qt picks the widget under the point.
     QWindow* window = Widget()->windowHandle();

@@ -1,10 +1,12 @@
-// The form through its real widget offscreen: the repaint rule, the mouse, the dispatcher, and
-// the application's start-up and run.
+// The form through its real widget offscreen: the repaint rule, the mouse, the keys it previews,
+// the dispatcher, and the application's start-up and run.
+#include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/widget_access.h"
 #include "tests/support/box_watch.h"
 
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -351,3 +353,117 @@ TEST(Application, AFormDeletedByTheProgramIsNotDeletedAgain) {
     EXPECT_FALSE(loopRan);
     ASSERT_NE(QCoreApplication::instance(), nullptr);
 }
+
+namespace {
+
+// A form with two edit boxes that previews keys: it takes F1 and 'H' without Ctrl, and lets every
+// other key on to the control with the focus.
+class KeyPreviewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Form = std::make_unique<TForm>();
+        Form->SetClientSize(200, 150);
+        First = new TEdit(Form.get());
+        First->SetBounds(10, 10, 80, 24);
+        Second = new TEdit(Form.get());
+        Second->SetBounds(10, 50, 80, 24);
+        Form->KeyPreview = true;
+        Form->OnKeyDown = [this](TObject* sender, TKey& key, TShiftState shift) {
+            EXPECT_EQ(sender, Form.get());
+            Keys.push_back({key, shift});
+            if (key == vkF1 || (key == 'H' && (shift & ssCtrl) == 0)) {
+                key = 0;
+            }
+        };
+        Form->SetActiveControl(First);
+        Form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(*Form)));
+    }
+
+    // As a real key arrives: to the window's focus widget.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = WidgetOf(*Form)->focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : WidgetOf(*Form), key, modifiers);
+    }
+
+    std::unique_ptr<TForm> Form;
+    TEdit* First = nullptr;
+    TEdit* Second = nullptr;
+    std::vector<std::pair<TKey, TShiftState>> Keys;
+};
+
+TEST_F(KeyPreviewTest, TheFormHearsEachKeyOnceBeforeTheFocusedControl) {
+    const struct {
+        Qt::Key QtKey;
+        Qt::KeyboardModifiers Modifiers;
+        TKey Heard;
+        TShiftState Shift;
+        const char* TextAfter; // the focused box's text after the key
+    } cases[] = {
+        {Qt::Key_A, Qt::NoModifier, 'A', 0, "a"},
+        {Qt::Key_H, Qt::NoModifier, 'H', 0, "a"}, // taken: the box never sees it
+        {Qt::Key_H, Qt::ShiftModifier, 'H', ssShift, "a"},
+        {Qt::Key_F1, Qt::NoModifier, vkF1, 0, "a"},
+        {Qt::Key_F5, Qt::NoModifier, vkF1 + 4, 0, "a"},
+        {Qt::Key_7, Qt::NoModifier, '7', 0, "a7"},
+        {Qt::Key_Z, Qt::ControlModifier, 'Z', ssCtrl, ""}, // the box's own undo
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 'Z', ssCtrl | ssShift, "a7"},
+        {Qt::Key_Return, Qt::NoModifier, vkReturn, 0, "a7"},
+        {Qt::Key_Escape, Qt::NoModifier, vkEscape, 0, "a7"},
+        {Qt::Key_Backspace, Qt::NoModifier, vkBack, 0, "a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QTest::toString(QKeySequence(c.QtKey | c.Modifiers)));
+        Keys.clear();
+        Key(c.QtKey, c.Modifiers);
+        ASSERT_EQ(Keys.size(), 1u);
+        EXPECT_EQ(Keys[0].first, c.Heard);
+        EXPECT_EQ(Keys[0].second, c.Shift);
+        EXPECT_EQ(First->Text(), c.TextAfter);
+    }
+    // A key the form lets through and the box ignores goes on to the form's widget, and is still
+    // heard once only.
+    Keys.clear();
+    Key(Qt::Key_F2);
+    EXPECT_EQ(Keys.size(), 1u);
+    // Modifiers pressed alone have no code and are not heard.
+    Keys.clear();
+    Key(Qt::Key_Shift);
+    Key(Qt::Key_Control);
+    EXPECT_TRUE(Keys.empty());
+}
+
+TEST_F(KeyPreviewTest, TabIsHeardAndStillMovesTheFocus) {
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(Keys.size(), 1u);
+    EXPECT_EQ(Keys[0].first, vkTab);
+    EXPECT_TRUE(Second->Focused());
+    Key(Qt::Key_H);
+    EXPECT_EQ(Keys.size(), 2u);
+    EXPECT_EQ(Second->Text(), "");
+}
+
+TEST_F(KeyPreviewTest, WithoutKeyPreviewOrInAMessageBoxTheFormHearsNothing) {
+    Form->KeyPreview = false;
+    Key(Qt::Key_H);
+    EXPECT_TRUE(Keys.empty());
+    EXPECT_EQ(First->Text(), "h");
+    Form->KeyPreview = true;
+    // Keys pressed in a box belong to the box: the watcher closes it with Esc.
+    const auto boxes = WithBoxes([&] {
+        Keys.clear();
+        platform::ShowMessage("box");
+    });
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(Keys.empty());
+}
+
+TEST_F(KeyPreviewTest, AnExceptionInTheHandlerReachesTheErrorBoxAndLetsTheKeyOn) {
+    Form->OnKeyDown = [](TObject*, TKey&, TShiftState) { throw Exception("key failed"); };
+    const auto boxes = WithBoxes([&] { Key(Qt::Key_J); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, "key failed.");
+    EXPECT_EQ(First->Text(), "j");
+}
+
+} // namespace
