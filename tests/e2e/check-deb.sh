@@ -1,21 +1,18 @@
 #!/usr/bin/env bash
-# Builds the Debian package with CPack from the hardened package tree, checks that it holds the game in /usr/games stripped (and its lowercase name), its desktop files, manual and licence, and pulls in Qt and the fonts, and that lintian passes it with no error, no warning and no hardening tag.
-# Usage: check-deb.sh BUILD_DIR APP_ID (BUILD_DIR, the calling test tree, is not read: the package has a tree of its own)
+# Builds the Debian package with CPack from the packaging checks' own hardened tree, checks that it holds the game in /usr/games stripped (and its lowercase name), its desktop files, manual and licence, and pulls in Qt and the fonts, and that lintian passes it with no error, no warning and no hardening tag.
+# Usage: check-deb.sh BUILD_DIR APP_ID (BUILD_DIR, the calling test tree, is not packed: the package is
+# made from the checks' own tree, and BUILD_DIR's install record stays as it was)
 set -euo pipefail
-id=${2:?application id}
-source=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:?build folder} id=${2:?application id}
+here=$(dirname "$0")
+# shellcheck source=tests/e2e/package-tree.sh
+source "$here/package-tree.sh"
+record=$(record_of "$build")
 out=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-deb.XXXXXX")
 trap 'rm -rf "$out"' EXIT
 
-# The package is made from the package preset's own tree (build/package), built with Debian's
-# hardening. Every test tree shares it, so it is built in full once and then only what changed;
-# a lock keeps two runs at once from building it together.
-tree=$source/build/package
-mkdir -p "$source/build"
-exec 9>"$source/build/package.lock"
-flock 9
-{ cd "$source" && cmake --preset package && cmake --build --preset package; } >"$out/build.log" 2>&1 ||
-    { cat "$out/build.log"; exit 1; }
+# The package is made from the checks' own tree, built with Debian's hardening.
+use_check_tree "$(cd "$here/../.." && pwd)" "$out/build.log"
 # Every compile of the packed program used the fortified functions and the stack protector.
 commands=$(grep -c '"command":' "$tree/compile_commands.json")
 for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong; do
@@ -66,5 +63,6 @@ elif grep -E '^[A-Z]: [^ ]+: hardening-' "$out/lintian.log"; then
     status=1
 fi
 
+same_record "$build" "$record" || status=1
 [ "$status" -eq 0 ] && echo "$(basename "$deb") is complete"
 exit "$status"

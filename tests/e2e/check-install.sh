@@ -1,12 +1,27 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix and checks that a Linux desktop finds a valid menu entry, icons, metainfo, manual and licence there.
-# Usage: check-install.sh BUILD_DIR APP_ID
+# Installs the game into a fresh prefix and checks that a Linux desktop finds a valid menu entry, icons, metainfo, manual and licence there, and that the install record removes it all again.
+# Usage: check-install.sh BUILD_DIR APP_ID (BUILD_DIR, the calling test tree, is not installed from:
+# its install record stays as it was, and the check sees to that)
 set -euo pipefail
 build=${1:?build folder} id=${2:?application id}
-prefix=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-install.XXXXXX")
-trap 'rm -rf "$prefix"' EXIT
+here=$(dirname "$0")
+# shellcheck source=tests/e2e/package-tree.sh
+source "$here/package-tree.sh"
+record=$(record_of "$build")
+work=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-install.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+use_check_tree "$(cd "$here/../.." && pwd)" "$work/build.log"
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+# Under the system prefixes the game goes where Debian keeps games, which its PATH includes.
+staged=$work/staged
+DESTDIR=$staged cmake --install "$tree" --prefix /usr/local >/dev/null
+[ -x "$staged/usr/local/games/Kelvaro" ] && [ -x "$staged/usr/local/games/kelvaro" ] &&
+    [ ! -e "$staged/usr/local/bin/Kelvaro" ] && [ ! -e "$staged/usr/local/bin/kelvaro" ] ||
+    { echo "under /usr/local the game is not in games/: $(cd "$staged" && find . -iname Kelvaro)"; exit 1; }
+
+# The install the rest checks, whose record is the tree's last.
+cmake --install "$tree" --prefix "$prefix" >/dev/null
 
 expected=(
     bin/Kelvaro
@@ -43,23 +58,25 @@ grep -qx 'Exec=Kelvaro' "$entry" || { echo "the entry does not run Kelvaro"; exi
 grep -qx "Icon=$id" "$entry" || { echo "the entry does not name the icon $id"; exit 1; }
 
 # The licence installed is the one at the top of the sources.
-grep -qF "$(sed -n '/^Permission/{p;q}' "$(dirname "$0")/../../LICENSE")" "$prefix/share/doc/kelvaro/copyright" ||
+grep -qF "$(sed -n '/^Permission/{p;q}' "$here/../../LICENSE")" "$prefix/share/doc/kelvaro/copyright" ||
     { echo "the installed copyright file does not hold the LICENSE text"; exit 1; }
 # The manual renders without a warning from man or groff.
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
     "$prefix/share/man/man6/Kelvaro.6.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "the manual page has warnings: $warnings"; exit 1; }
 
-# Under the system prefixes the game goes where Debian keeps games, which its PATH includes.
-staged=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-staged.XXXXXX")
-trap 'rm -rf "$prefix" "$staged"' EXIT
-DESTDIR=$staged cmake --install "$build" --prefix /usr/local >/dev/null
-[ -x "$staged/usr/local/games/Kelvaro" ] && [ -x "$staged/usr/local/games/kelvaro" ] &&
-    [ ! -e "$staged/usr/local/bin/Kelvaro" ] && [ ! -e "$staged/usr/local/bin/kelvaro" ] ||
-    { echo "under /usr/local the game is not in games/: $(cd "$staged" && find . -iname Kelvaro)"; exit 1; }
-
 desktop-file-validate "$entry"
 appstreamcli validate --no-net --strict --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
 # The tree check also sees that the metainfo's launchable and the icon exist where installed.
 appstreamcli validate-tree --no-net --strict "$prefix"
+
+# The install record lists every file installed, and nothing outside the prefix, so that removing
+# what it lists removes the game and nothing else.
+outside=$(grep -v "^$prefix/" "$tree/install_manifest.txt") &&
+    { echo "install_manifest.txt lists files outside the prefix: $outside"; exit 1; }
+xargs rm <"$tree/install_manifest.txt"
+left=$(find "$prefix" ! -type d)
+[ -z "$left" ] || { echo "removing what install_manifest.txt lists leaves: $left"; exit 1; }
+# The calling tree, which a person may have installed from, still lists what they installed.
+same_record "$build" "$record"
 echo "installed tree is valid"
