@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack from the packaging checks' own hardened tree, checks that it holds the game in /usr/games stripped (and its lowercase name), its desktop files, manual and licence, and pulls in Qt and the fonts, and that lintian passes it with no error, no warning and no hardening tag.
-# Usage: check-deb.sh BUILD_DIR APP_ID (BUILD_DIR, the calling test tree, is not packed: the package is
-# made from the checks' own tree, and BUILD_DIR's install record stays as it was)
+# Usage: check-deb.sh BUILD_DIR APP_ID SUMMARY NAMED_SUMMARY (BUILD_DIR, the calling test tree, is not
+# packed: the package is made from the checks' own tree, and BUILD_DIR's install record stays as it
+# was; the summaries are as check-texts.sh takes them)
 set -euo pipefail
-build=${1:?build folder} id=${2:?application id}
+build=${1:?build folder} id=${2:?application id} summary=${3:?summary} named=${4:?named summary}
 here=$(dirname "$0")
 # shellcheck source=tests/e2e/package-tree.sh
 source "$here/package-tree.sh"
@@ -46,7 +47,9 @@ grep -q '/bin/' <<<"$contents" && { echo "the package has files in a bin folder:
 dpkg-deb -x "$deb" "$out/root"
 file -b "$out/root/usr/games/Kelvaro" | grep -q ', stripped' ||
     { echo "the packed program is not stripped: $(file -b "$out/root/usr/games/Kelvaro")"; status=1; }
-[ -n "$(dpkg-deb --field "$deb" Description | sed -n '2,$p')" ] || { echo "the description has no extended part"; status=1; }
+# What apt and software centres show of the package, and the files in it, say the summary and the
+# description as written.
+"$here/check-texts.sh" "$out/root/usr" "$id" "$summary" "$named" "$deb" || status=1
 [ "$(readlink "$out/root/usr/games/kelvaro")" = Kelvaro ] ||
     { echo "usr/games/kelvaro does not lead to Kelvaro: $(ls -l "$out/root/usr/games/kelvaro")"; status=1; }
 # The packed program is the hardened build, and it runs.

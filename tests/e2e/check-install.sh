@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the game into a fresh prefix and checks that a Linux desktop finds a valid menu entry, icons, metainfo, manual and licence there, and that the install record removes it all again.
-# Usage: check-install.sh BUILD_DIR APP_ID (BUILD_DIR, the calling test tree, is not installed from:
-# its install record stays as it was, and the check sees to that)
+# Usage: check-install.sh BUILD_DIR APP_ID SUMMARY NAMED_SUMMARY (BUILD_DIR, the calling test tree, is
+# not installed from: its install record stays as it was, and the check sees to that; the summaries
+# are as check-texts.sh takes them)
 set -euo pipefail
-build=${1:?build folder} id=${2:?application id}
+build=${1:?build folder} id=${2:?application id} summary=${3:?summary} named=${4:?named summary}
 here=$(dirname "$0")
 # shellcheck source=tests/e2e/package-tree.sh
 source "$here/package-tree.sh"
@@ -64,6 +65,9 @@ grep -qF "$(sed -n '/^Permission/{p;q}' "$here/../../LICENSE")" "$prefix/share/d
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
     "$prefix/share/man/man6/Kelvaro.6.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "the manual page has warnings: $warnings"; exit 1; }
+
+# Each file that shows the summary or the description says it as written.
+"$here/check-texts.sh" "$prefix" "$id" "$summary" "$named"
 
 desktop-file-validate "$entry"
 appstreamcli validate --no-net --strict --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
