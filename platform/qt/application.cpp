@@ -9,6 +9,7 @@
 #include "platform/qt/program_title.h"
 #include "platform/qt/start_up.h"
 #include "platform/qt/translation.h"
+#include "platform/qt/wayland_frames.h"
 #include "platform/qt/window_manager.h"
 #include "platform/texts.h"
 
@@ -87,6 +88,7 @@ void TApplication::Initialize() {
     }
     Self->ArgumentCount = static_cast<int>(Self->ArgumentText.size());
     Self->Arguments.push_back(nullptr);
+    SettleWaylandFrame(Self->QtArguments);
     Self->Qt = std::make_unique<QApplication>(Self->ArgumentCount, Self->Arguments.data());
     WatchForWindowsDestroyedFromOutside();
     InstallFaceSubstitutions();
