@@ -46,3 +46,14 @@ wayland_window_shown() {
     log "the compositor shows ${count:-0} pixels of the form's colour"
     ((${count:-0} >= 600 * 600))
 }
+
+# no_gl_driver: fails when the running game has a GL driver mapped: Mesa's DRI or gallium driver,
+# or its EGL library. The game draws without GL, so loading one only costs memory and start-up.
+# The maps must name Qt's GUI library, or they were not read from the game.
+no_gl_driver() {
+    local maps driver
+    maps=$(cat "/proc/$GAME_PID/maps") || fail "the game's mappings could not be read"
+    grep -q 'libQt6Gui' <<<"$maps" || fail "the mappings read are not the game's: no libQt6Gui in them"
+    driver=$(awk '$6 ~ /\/dri\/|gallium|libEGL_mesa/ {print $6}' <<<"$maps" | sort -u | tr '\n' ' ')
+    [ -z "$driver" ] || fail "the game maps a GL driver it never draws with: $driver"
+}

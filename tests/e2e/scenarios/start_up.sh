@@ -31,17 +31,20 @@ scenario_command_line() {
     [ "$GAME_STATUS" -eq 0 ] || fail "the program ended with status $GAME_STATUS"
 }
 
-# On a Wayland compositor alone the game runs natively: the compositor shows its window, it keeps
-# running, and it ends cleanly when the session asks it to, as at log-out.
+# On a Wayland compositor alone the game runs natively: the compositor shows its window with no
+# GL driver loaded, it keeps running, it prints nothing, and it ends cleanly when the session asks
+# it to, as at log-out.
 scenario_wayland() {
     start_weston
     launch_game WAYLAND_DISPLAY="$WAYLAND_NAME" XDG_SESSION_TYPE=wayland
     retry "$E2E_TIMEOUT" wayland_window_shown || fail "the compositor never showed the window; game log: $(cat "$WORK/game.log")"
     cp "$SHOT" "$WORK/wayland-window.png"
+    no_gl_driver
     pause 2
     game_alive || fail "the program ended by itself; its log: $(cat "$WORK/game.log")"
     end_game TERM
     [ "$GAME_STATUS" -eq 0 ] || fail "asked to end, the program ended with status $GAME_STATUS; its log: $(cat "$WORK/game.log")"
+    [ ! -s "$WORK/game.log" ] || fail "the program printed: $(cat "$WORK/game.log")"
 }
 
 # With an X server and a compositor both reachable, as on a Wayland desktop with XWayland, the
@@ -60,6 +63,7 @@ scenario_wayland_choice() {
     launch_game DISPLAY="$DISPLAY" WAYLAND_DISPLAY="$WAYLAND_NAME" XDG_SESSION_TYPE=wayland -- -platform wayland
     retry "$E2E_TIMEOUT" wayland_window_shown || fail "with -platform wayland the compositor never showed the window; game log: $(cat "$WORK/game.log")"
     ! find_main || fail "with -platform wayland a window appeared on the X server"
+    no_gl_driver
     end_game TERM
     [ "$GAME_STATUS" -eq 0 ] || fail "asked to end, the program ended with status $GAME_STATUS"
 }
