@@ -1,28 +1,17 @@
-// Before Qt starts: the command line and the choice of a display that can be opened. Qt itself
-// aborts when it finds no display, so whether one answers is asked here first, in plain X and
-// socket calls.
+// Before Qt starts: the command line, read as Qt would read it and refused where Qt would abort;
+// the display and the platform plugins it names are asked after in display_choice.cpp and
+// platform_plugins.cpp.
 #include "platform/qt/start_up.h"
 
+#include "platform/qt/display_choice.h"
+#include "platform/qt/platform_plugins.h"
 #include "platform/qt/translation.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QLibraryInfo>
-#include <QPluginLoader>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <vector>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -79,230 +68,6 @@ void PrintUsage(std::ostream& out, const TProgramInfo& program, const std::strin
         << "a command line the game does not understand.\n";
 }
 
-// Whether an X server answers on that display name; `problem` says why not.
-bool XAnswers(const std::string& name, std::string& problem) {
-    if (name.empty()) {
-        problem = "DISPLAY is unset";
-        return false;
-    }
-    xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (!answers) {
-        problem = "no X server answers on '" + name + "'";
-    }
-    return answers;
-}
-
-// Whether a Wayland compositor listens on that display name, found as libwayland finds it:
-// an absolute path, or a name in XDG_RUNTIME_DIR, "wayland-0" when WAYLAND_DISPLAY is unset.
-bool WaylandAnswers(const std::string& displayName, const std::string& runtimeDir,
-                    std::string& problem) {
-    const bool unset = displayName.empty();
-    const std::string name = unset ? "wayland-0" : displayName;
-    if (name.front() != '/' && runtimeDir.empty()) {
-        problem = unset ? "WAYLAND_DISPLAY is unset"
-                        : "XDG_RUNTIME_DIR is unset, so the Wayland display '" + name +
-                              "' cannot be found";
-        return false;
-    }
-    const std::string path = name.front() == '/' ? name : runtimeDir + "/" + name;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    bool answers = false;
-    if (path.size() < sizeof(address.sun_path)) {
-        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (socket >= 0) {
-            answers = ::connect(socket, reinterpret_cast<const sockaddr*>(&address),
-                                sizeof(address)) == 0;
-            ::close(socket);
-        }
-    }
-    if (!answers) {
-        problem =
-            unset ? "WAYLAND_DISPLAY is unset" : "no Wayland compositor answers on '" + name + "'";
-    }
-    return answers;
-}
-
-bool WaylandPluginInstalled() {
-    const std::filesystem::path plugins =
-        QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString();
-    std::error_code error;
-    return std::filesystem::exists(plugins / "platforms" / "libqwayland-generic.so", error);
-}
-
-struct Display {
-    std::string Platform; // as chosen by -platform or QT_QPA_PLATFORM; empty when not chosen
-    bool PlatformOnCommandLine = false; // chosen by -platform
-    std::string XName;                  // -display, or DISPLAY
-    std::string PluginPath;             // -platformpluginpath, or QT_QPA_PLATFORM_PLUGIN_PATH
-};
-
-std::string Lowercase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-// The folders Qt looks in for platform plugins, in its order.
-std::vector<std::filesystem::path>
-PlatformFolders(const Display& display,
-                const std::function<std::string(const char*)>& environment) {
-    std::vector<std::filesystem::path> folders;
-    if (!display.PluginPath.empty()) {
-        folders.emplace_back(display.PluginPath);
-    }
-    const std::string pluginPathVariable = environment("QT_PLUGIN_PATH");
-    std::string_view pluginPath = pluginPathVariable;
-    while (!pluginPath.empty()) {
-        const std::size_t end = pluginPath.find(':');
-        if (end != 0) {
-            folders.push_back(std::filesystem::path(pluginPath.substr(0, end)) / "platforms");
-        }
-        pluginPath =
-            end == std::string_view::npos ? std::string_view() : pluginPath.substr(end + 1);
-    }
-    folders.push_back(
-        std::filesystem::path(QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()) /
-        "platforms");
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        folders.push_back(program.parent_path() / "platforms");
-    }
-    return folders;
-}
-
-// The platform names one plugin file declares in its metadata, in lowercase, read from the file
-// without loading it; none when the file is not a platform plugin.
-std::vector<std::string> PlatformKeys(const std::filesystem::path& file) {
-    const QJsonObject meta = QPluginLoader(QString::fromStdString(file.string())).metaData();
-    if (!meta.value(QStringLiteral("IID"))
-             .toString()
-             .startsWith(QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegration"))) {
-        return {};
-    }
-    std::vector<std::string> names;
-    const QJsonArray keys =
-        meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
-    for (const auto& key : keys) {
-        names.push_back(Lowercase(key.toString().toStdString()));
-    }
-    return names;
-}
-
-// The platform plugins Qt can load, by the names Qt knows them by, sorted, from every plugin in
-// the folders Qt looks in. Qt aborts the process on a name it has no plugin for, so such a name
-// is refused first.
-std::vector<std::string> InstalledPlatforms(const std::vector<std::filesystem::path>& folders) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const std::filesystem::path& folder : folders) {
-        for (std::filesystem::directory_iterator file(folder, error), end; !error && file != end;
-             file.increment(error)) {
-            if (file->path().extension() == ".so") {
-                const std::vector<std::string> keys = PlatformKeys(file->path());
-                names.insert(names.end(), keys.begin(), keys.end());
-            }
-        }
-        error.clear();
-    }
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    return names;
-}
-
-// Whether one of the chosen names is declared by the plugin file Qt's own plugins are named
-// after it ("xcb" in libqxcb.so, "wayland" in libqwayland-generic.so). This settles the usual
-// choice from one file: reading the metadata of every plugin installed costs a start-up as much
-// as a few milliseconds.
-bool ChosenByItsOwnFile(const std::vector<std::string>& chosen,
-                        const std::vector<std::filesystem::path>& folders) {
-    for (const std::string& name : chosen) {
-        for (const std::filesystem::path& folder : folders) {
-            for (const std::string& file : {"libq" + name + ".so", "libq" + name + "-generic.so"}) {
-                std::error_code error;
-                if (!std::filesystem::is_regular_file(folder / file, error)) {
-                    continue;
-                }
-                const std::vector<std::string> keys = PlatformKeys(folder / file);
-                if (std::find(keys.begin(), keys.end(), name) != keys.end()) {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
-}
-
-// The plugin names of a platform choice: Qt tries each of the ";"-separated entries in turn, and
-// an entry's name ends at its first ":", where the plugin's own options start. Qt compares the
-// names in lowercase.
-std::vector<std::string> ChosenPlugins(std::string_view choice) {
-    std::vector<std::string> plugins;
-    while (!choice.empty()) {
-        const std::size_t end = choice.find(';');
-        const std::string_view entry = choice.substr(0, end);
-        choice = end == std::string_view::npos ? std::string_view() : choice.substr(end + 1);
-        const std::string_view plugin = entry.substr(0, entry.find(':'));
-        if (!plugin.empty()) {
-            plugins.push_back(Lowercase(plugin));
-        }
-    }
-    return plugins;
-}
-
-// The platform to add to Qt's arguments ("" for none), or a problem that stops the program.
-std::string ChooseDisplay(const Display& display,
-                          const std::function<std::string(const char*)>& environment,
-                          std::string& problem) {
-    const std::string waylandName = environment("WAYLAND_DISPLAY");
-    const std::string runtimeDir = environment("XDG_RUNTIME_DIR");
-    std::string xProblem;
-    std::string waylandProblem;
-    if (!display.Platform.empty()) {
-        // The user's choice is used as given. Only when every choice is X11 or Wayland and none
-        // of them answers is it known that Qt would abort.
-        bool onlyKnown = true;
-        bool any = false;
-        for (const std::string& plugin : ChosenPlugins(display.Platform)) {
-            if (plugin == "xcb") {
-                any = any || XAnswers(display.XName, xProblem);
-            } else if (plugin.substr(0, 7) == "wayland") {
-                any = any || WaylandAnswers(waylandName, runtimeDir, waylandProblem);
-            } else {
-                onlyKnown = false;
-            }
-        }
-        if (!any && onlyKnown) {
-            problem = xProblem.empty()         ? waylandProblem
-                      : waylandProblem.empty() ? xProblem
-                                               : xProblem + "; " + waylandProblem;
-        }
-        return "";
-    }
-    if (XAnswers(display.XName, xProblem)) {
-        return "xcb";
-    }
-    if (WaylandAnswers(waylandName, runtimeDir, waylandProblem)) {
-        if (!WaylandPluginInstalled()) {
-            problem = "only a Wayland compositor is there, and Qt's Wayland plugin (Debian "
-                      "package qt6-wayland) is not installed";
-            return "";
-        }
-        return "wayland";
-    }
-    if (display.XName.empty() && waylandName.empty()) {
-        problem = "DISPLAY and WAYLAND_DISPLAY are unset";
-    } else {
-        problem = xProblem + "; " + waylandProblem;
-    }
-    return "";
-}
-
 } // namespace
 
 StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
@@ -312,8 +77,8 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
     StartOptions options;
     bool help = false;
     bool version = false;
-    Display display{environment("QT_QPA_PLATFORM"), false, environment("DISPLAY"),
-                    environment("QT_QPA_PLATFORM_PLUGIN_PATH")};
+    DisplayRequest display{environment("QT_QPA_PLATFORM"), false, environment("DISPLAY"),
+                           environment("QT_QPA_PLATFORM_PLUGIN_PATH")};
     const auto refuse = [&](const std::string& what) {
         errors << title << ": " << what << "; '" << title << " --help' lists the options\n";
         options.ExitStatus = 2;
@@ -401,7 +166,8 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
     }
     if (!display.Platform.empty()) {
         const std::vector<std::string> chosen = ChosenPlugins(display.Platform);
-        const std::vector<std::filesystem::path> folders = PlatformFolders(display, environment);
+        const std::vector<std::filesystem::path> folders =
+            PlatformFolders(display.PluginPath, environment);
         if (!ChosenByItsOwnFile(chosen, folders)) {
             const std::vector<std::string> installed = InstalledPlatforms(folders);
             const bool known =
