@@ -45,29 +45,8 @@ template <class Reply> Owned<Reply> Own(Reply* reply) {
     return Owned<Reply>(reply, &std::free);
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
-    const auto reply = Own(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-        nullptr));
-    return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-// The 32-bit values of a window property, or none.
-std::vector<std::uint32_t> Values(xcb_connection_t* connection, xcb_window_t window,
-                                  xcb_atom_t property) {
-    const auto reply = Own(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-        nullptr));
-    if (reply == nullptr || reply->format != 32) {
-        return {};
-    }
-    const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / 4;
-    return std::vector<std::uint32_t>(first, first + count);
-}
-
+// AskAtom and AskValues send a request, AtomOf and ValuesOf wait for its answer, so that several
+// requests go out before the first wait; Atom and Values do both at once.
 xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection, std::string_view name) {
     return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
 }
@@ -75,6 +54,10 @@ xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection, std::string_view 
 xcb_atom_t AtomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
     const auto reply = Own(xcb_intern_atom_reply(connection, cookie, nullptr));
     return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
+    return AtomOf(connection, AskAtom(connection, name));
 }
 
 xcb_get_property_cookie_t AskValues(xcb_connection_t* connection, xcb_window_t window,
@@ -92,6 +75,12 @@ std::vector<std::uint32_t> ValuesOf(xcb_connection_t* connection,
     const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     const int count = xcb_get_property_value_length(reply.get()) / 4;
     return std::vector<std::uint32_t>(first, first + count);
+}
+
+// The 32-bit values of a window property, or none.
+std::vector<std::uint32_t> Values(xcb_connection_t* connection, xcb_window_t window,
+                                  xcb_atom_t property) {
+    return ValuesOf(connection, AskValues(connection, window, property));
 }
 
 // The frame the window manager puts, or will put, around the window, in the widget's logical
