@@ -26,6 +26,10 @@ TColor FromQRgb(QRgb rgb) {
                                static_cast<std::uint32_t>(qBlue(rgb)) << 16);
 }
 
+TColor ColorToRGB(TColor color) {
+    return IsSystemColor(color) ? FromQRgb(SystemRgb(color)) : color;
+}
+
 QString ToQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

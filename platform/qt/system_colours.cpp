@@ -1,6 +1,5 @@
 // The system colours as the desktop gives them.
 #include "platform/qt/system_colours.h"
-#include "platform/qt/convert.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -49,10 +48,6 @@ QRgb SystemRgb(TColor color, const std::optional<QPalette>& scheme, QPalette::Co
 
 QRgb SystemRgb(TColor color) {
     return SystemRgb(color, DesktopScheme());
-}
-
-TColor ColorToRGB(TColor color) {
-    return IsSystemColor(color) ? FromQRgb(SystemRgb(color)) : color;
 }
 
 } // namespace platform
