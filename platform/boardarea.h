@@ -2,6 +2,7 @@
 // readers can read, whose cells are described on demand by callbacks.
 #pragma once
 
+#include "platform/accessible_table.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"
 
@@ -11,25 +12,6 @@
 namespace platform {
 
 using TOverlayEvent = std::function<void(TObject* sender, TCanvas& canvas)>;
-
-struct TRect {
-    int Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
-
-// What the area shows assistive technology: a table of RowCount x ColCount cells. Nothing is
-// made per cell until a reader asks for that cell, so a table may have millions of them.
-// Coordinates are the area's client coordinates.
-struct TAccessibleTable {
-    std::function<int()> RowCount;
-    std::function<int()> ColCount;
-    std::function<std::string(int row, int col)> CellName;
-    // The cell a reader should follow while the area has the focus; false for none.
-    std::function<bool(int& row, int& col)> CurrentCell;
-    // The cell's box; false when it has no size on screen.
-    std::function<bool(int row, int col, TRect& box)> CellBox;
-    // The cell under a point; false for none.
-    std::function<bool(int x, int y, int& row, int& col)> CellAt;
-};
 
 // The area lets every mouse press through to the form under it, so a click never gives it the
 // focus; it takes the focus from the keyboard (Tab) or from SetFocus only.

@@ -2,7 +2,7 @@
 // a reader first asks for it, and a bounded number of them kept.
 #pragma once
 
-#include "platform/boardarea.h"
+#include "platform/accessible_table.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
