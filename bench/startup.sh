@@ -11,7 +11,8 @@
 #
 # Memory is the peak: the maximum resident set size that /usr/bin/time -v reports.
 #
-# Usage: bench/startup.sh [BUILD-DIR] [RUNS]     (defaults: build/default, 20 runs of each)
+# Usage: bench/startup.sh [BUILD-DIR] [RUNS] [WAYLAND_RUNS]
+#        (defaults: build/default, 20 runs of each, 10 of each on Wayland and X11)
 #
 # Start-up: first_paint forks and executes the program and stops its clock when the program's
 # window, mapped on an X server with no other client, shows the form's colour (#F0F0F0) at the
@@ -25,12 +26,21 @@
 # also sets up the largest board SET accepts (2048 x 2048, typed and clicked with xdotool) and
 # waits for its red square before closing.
 #
-# The bars: the game's start-up and its peak memory at most 1.10 times those of content.
+# Wayland beside X11: the same game on a private headless Weston (drawn in software, as Xvfb is)
+# and on the Xvfb, WAYLAND_RUNS starts of each (10 unless given), alternating, each Weston run on
+# a compositor of its own so no earlier window lingers on its output. Two figures each: the CPU
+# time to the first frame, the game's user and system time (all its threads, from their
+# schedstat) read once its window shows the form's colour, after which it waits idle; and the
+# peak resident set size of that start, ended with SIGTERM as a log-out ends it.
+#
+# The bars: the game's start-up and its peak memory at most 1.10 times those of content; on
+# Wayland, its CPU time to the first frame and its peak memory at most 1.10 times those on X11.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build/default}
 runs=${2:-20}
+wayland_runs=${3:-10}
 kelvaro=$build/window/Kelvaro
 content=$build/bench/baseline_content
 plain=$build/bench/baseline_window
@@ -41,7 +51,7 @@ for tool in "$kelvaro" "$content" "$plain" "$probe"; do
         exit 2
     }
 done
-for command in Xvfb xdotool /usr/bin/time; do
+for command in Xvfb xdotool /usr/bin/time weston weston-screenshooter convert; do
     command -v "$command" >/dev/null || { echo "missing $command" >&2; exit 2; }
 done
 
@@ -150,3 +160,105 @@ report "peak memory, started and closed, 5 runs of each, alternating" peaks MiB
 peak_memory largest "$kelvaro" "^Kelvaro's Game" 2048 2048
 echo "peak memory of the game with a 2048 x 2048 board set up: $PEAK MiB;" \
     "/ content: $(ratio "$PEAK" "$CONTENT")"
+
+# --- The game on Wayland beside X11 ---------------------------------------------------------------
+
+# cpu_ms PID: the CPU time, user and system, of every thread of the process so far, in ms.
+cpu_ms() {
+    cat /proc/"$1"/task/*/schedstat | awk '{ns += $1} END {printf "%.1f\n", ns / 1e6}'
+}
+
+# game_pid PARENT: the game, which /usr/bin/time started as its child.
+game_pid() {
+    local pid
+    for _ in $(seq 100); do
+        pid=$(pgrep -P "$1" | head -n 1) && [ -n "$pid" ] && { echo "$pid"; return; }
+        sleep 0.05
+    done
+    echo "the game did not start under /usr/bin/time" >&2
+    exit 1
+}
+
+# end_measured PID TIMEPID NAME: ends the game as a log-out does and records its peak memory.
+end_measured() {
+    kill -TERM "$1"
+    wait "$2"
+    awk -F': ' '/Maximum resident set size/ {printf "%.1f\n", $2 / 1024}' "$work/$3.time" \
+        >>"$work/$3.peaks"
+}
+
+# on_x11: one start of the game on the Xvfb; its CPU time to the first frame goes to x11.cpu,
+# its peak memory to x11.peaks.
+on_x11() {
+    "${game_env[@]}" /usr/bin/time -v -o "$work/x11.time" "$kelvaro" >/dev/null 2>&1 &
+    local timer=$! game window
+    started+=("$timer")
+    game=$(game_pid "$timer")
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --name "^Kelvaro's Game" |
+        head -n 1)
+    "$probe" --wait "$window" >/dev/null
+    cpu_ms "$game" >>"$work/x11.cpu"
+    end_measured "$game" "$timer" x11
+}
+
+# wayland_frame: does the compositor show the game's window? Its blank board square and panel
+# are a large area of the form's colour, which nothing else on Weston's desktop has.
+wayland_frame() {
+    rm -f "$work/shots"/*.png
+    (cd "$work/shots" && XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=kelvaro-bench \
+        weston-screenshooter >/dev/null 2>&1) || return 1
+    local count
+    count=$(convert "$work/shots"/*.png -depth 8 -format %c histogram:info:- 2>/dev/null |
+        awk '/#F0F0F0/ {sub(":", "", $1); print $1}')
+    ((${count:-0} >= 600 * 600))
+}
+
+# on_wayland: one start of the game on a Weston of its own; its CPU time to the first frame goes
+# to wayland.cpu, its peak memory to wayland.peaks.
+on_wayland() {
+    XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --use-pixman --debug \
+        --socket=kelvaro-bench --width=1280 --height=1024 --idle-time=0 >"$work/weston.log" 2>&1 &
+    local weston=$! timer game
+    started+=("$weston")
+    for _ in $(seq 100); do
+        [ -S "$work/runtime/kelvaro-bench" ] && break
+        sleep 0.05
+    done
+    [ -S "$work/runtime/kelvaro-bench" ] || { echo "weston did not start: $(cat "$work/weston.log")" >&2; exit 1; }
+    env -u DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
+        -u QT_STYLE_OVERRIDE QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=kelvaro-bench \
+        XDG_RUNTIME_DIR="$work/runtime" \
+        /usr/bin/time -v -o "$work/wayland.time" "$kelvaro" >/dev/null 2>&1 &
+    timer=$!
+    started+=("$timer")
+    game=$(game_pid "$timer")
+    for _ in $(seq 200); do
+        wayland_frame && break
+        sleep 0.05
+    done
+    wayland_frame || { echo "Weston never showed the game's window" >&2; exit 1; }
+    cpu_ms "$game" >>"$work/wayland.cpu"
+    end_measured "$game" "$timer" wayland
+    kill "$weston"
+    wait "$weston" 2>/dev/null || true
+    rm -f "$work/runtime/kelvaro-bench" "$work/runtime/kelvaro-bench.lock"
+}
+
+mkdir "$work/shots"
+# One unmeasured start of each warms the file cache.
+on_x11
+on_wayland
+rm -f "$work"/x11.* "$work"/wayland.*
+for ((i = 0; i < wayland_runs; i++)); do
+    on_x11
+    on_wayland
+done
+echo "the game on Wayland (headless Weston) beside X11 (Xvfb), $wayland_runs runs of each," \
+    "alternating (median, lowest to highest):"
+for figure in "cpu:CPU time to the first frame:ms" "peaks:peak memory:MiB"; do
+    IFS=: read -r extension heading unit <<<"$figure"
+    wayland=$(median "$work/wayland.$extension")
+    x11=$(median "$work/x11.$extension")
+    echo "  $heading: Wayland $wayland $unit ($(spread "$work/wayland.$extension")), X11 $x11 $unit" \
+        "($(spread "$work/x11.$extension")); Wayland / X11: $(ratio "$wayland" "$x11") (bar: 1.10)"
+done
