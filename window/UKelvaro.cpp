@@ -36,7 +36,6 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate(TObject*) {
-    Board.reset();
     Random = std::make_unique<engine::GameRandom>(static_cast<std::int64_t>(std::time(nullptr)));
 }
 

@@ -295,6 +295,7 @@ void TCanvas::LineTo(int x, int y) {
             }
         }
     } else {
+        // Slanted: the game never draws one, but LineTo draws whatever line it is given.
         for (int64_t k = kFirst; k <= kLast; ++k) {
             const int64_t minor =
                 minorStart + RoundedQuotient(static_cast<Int128>(k) * minorDelta, major);
