@@ -6,12 +6,13 @@
 // the two count boxes, SET and PLAY, and the two radio buttons, with the first count box focused.
 // What the game costs beyond this program is what its framework costs; what this program costs
 // beyond baseline_window is what the texts and their fonts cost any program.
+#include "baseline_form.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -56,14 +57,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const QFont small = Face("DejaVu Sans", 11);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Kelvaro content baseline"));
+    SetUpBaselineWindow(window, QStringLiteral("Kelvaro content baseline"));
     window.setFont(small);
-    // The game's form colour, which the start-up probe waits for.
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-    window.resize(742, 600);
 
     auto* panel = new QFrame(&window);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -79,12 +74,14 @@ int main(int argc, char** argv) {
     status->setFont(Face("IPAGothic", 19));
     status->setGeometry(16, 288, 10, 19);
 
-    auto* rows = new QLineEdit(QStringLiteral("8"), panel);
-    rows->setFont(Face("DejaVu Sans", 19));
-    rows->setGeometry(24, 332, 65, 31);
-    auto* cols = new QLineEdit(QStringLiteral("8"), panel);
-    cols->setFont(Face("DejaVu Sans", 19));
-    cols->setGeometry(24, 388, 65, 31);
+    const auto countBox = [panel](int top) {
+        auto* box = new QLineEdit(QStringLiteral("8"), panel);
+        box->setFont(Face("DejaVu Sans", 19));
+        box->setGeometry(24, top, 65, 31);
+        return box;
+    };
+    auto* rows = countBox(332);
+    countBox(388);
     auto* set = new QPushButton(QStringLiteral("ＳＥＴ"), panel);
     set->setFont(Face("IPAPGothic", 16));
     set->setGeometry(24, 425, 75, 25);

@@ -4,11 +4,12 @@
 // two radio buttons, on a client area of the game's 742 x 600 in the game's form colour. Timed
 // and measured beside the game in the same run, it turns the game's figures into ratios that hold
 // on any machine, where absolute times differ from one machine to the next by a factor of two.
+#include "baseline_form.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -16,13 +17,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Kelvaro baseline"));
-    // The game's form colour, which the start-up probe waits for.
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-    window.resize(742, 600);
+    SetUpBaselineWindow(window, QStringLiteral("Kelvaro baseline"));
 
     auto* panel = new QFrame(&window);
     panel->setFrameShape(QFrame::Panel);

@@ -215,12 +215,22 @@ std::string RepaintLabel(int rows, int cols, Filling filling) {
     return std::to_string(rows) + " x " + std::to_string(cols) + ", " + what;
 }
 
-void BM_Repaint(benchmark::State& state) {
+// Sets up the board a repaint case names in its arguments (rows, columns, filling) and labels
+// the case with it; false, with the case skipped, when the board could not be set up.
+bool SetUpRepaintCase(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     const int cols = static_cast<int>(state.range(1));
     const auto filling = static_cast<Filling>(state.range(2));
     if (!SetUpRepaint(rows, cols, filling)) {
         state.SkipWithError("could not set up the board");
+        return false;
+    }
+    state.SetLabel(RepaintLabel(rows, cols, filling));
+    return true;
+}
+
+void BM_Repaint(benchmark::State& state) {
+    if (!SetUpRepaintCase(state)) {
         return;
     }
     for (auto _ : state) {
@@ -231,16 +241,11 @@ void BM_Repaint(benchmark::State& state) {
             break;
         }
     }
-    state.SetLabel(RepaintLabel(rows, cols, filling));
 }
 
 // The board's drawing alone, into an image of the square's size, without the window.
 void BM_DrawBoardOnly(benchmark::State& state) {
-    const int rows = static_cast<int>(state.range(0));
-    const int cols = static_cast<int>(state.range(1));
-    const auto filling = static_cast<Filling>(state.range(2));
-    if (!SetUpRepaint(rows, cols, filling)) {
-        state.SkipWithError("could not set up the board");
+    if (!SetUpRepaintCase(state)) {
         return;
     }
     QImage image(platform::ImageOf(*Form).size(), platform::ImageOf(*Form).format());
@@ -248,7 +253,6 @@ void BM_DrawBoardOnly(benchmark::State& state) {
     for (auto _ : state) {
         DrawBoard(*canvas, Form->Layout, *Form->Board);
     }
-    state.SetLabel(RepaintLabel(rows, cols, filling));
 }
 
 constexpr int Largest = 2048; // 2048 x 2048 is TForm1::MaxCells, the most SET accepts
@@ -256,20 +260,17 @@ static_assert(std::int64_t{Largest} * Largest == TForm1::MaxCells);
 
 BENCHMARK(BM_ClickToAnswer)->Arg(8)->Arg(598)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_EngineAnswer)->Arg(8)->Arg(598)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_Repaint)
-    ->Args({8, 8, TwoPiecesARow})
-    ->Args({598, 598, TwoPiecesARow})
-    ->Args({598, 598, EveryCell})
-    ->Args({Largest, Largest, NoPieces})
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
-BENCHMARK(BM_DrawBoardOnly)
-    ->Args({8, 8, TwoPiecesARow})
-    ->Args({598, 598, TwoPiecesARow})
-    ->Args({598, 598, EveryCell})
-    ->Args({Largest, Largest, NoPieces})
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
+// The boards both repaint benchmarks run on.
+void RepaintCases(benchmark::internal::Benchmark* cases) {
+    cases->Args({8, 8, TwoPiecesARow})
+        ->Args({598, 598, TwoPiecesARow})
+        ->Args({598, 598, EveryCell})
+        ->Args({Largest, Largest, NoPieces})
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
+}
+BENCHMARK(BM_Repaint)->Apply(RepaintCases);
+BENCHMARK(BM_DrawBoardOnly)->Apply(RepaintCases);
 
 } // namespace
 
