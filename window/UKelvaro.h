@@ -18,29 +18,29 @@ public:
     TForm1();
     ~TForm1() override;
 
-    platform::TPanel* Panel1;
-    platform::TEdit* Edit1;
-    platform::TLabel* Label1;
-    platform::TLabel* Label2;
-    platform::TEdit* Edit2;
-    platform::TButton* Button1;
-    platform::TRadioButton* RadioButton1;
-    platform::TRadioButton* RadioButton2;
-    platform::TButton* Button2;
-    platform::TLabel* Label3;
-    platform::TLabel* Label4;
-    platform::TLabel* Label5;
-    platform::TLabel* Label6;
-    platform::TLabel* Label7;
-    platform::TLabel* Label8;
-    platform::TLabel* Label9;
-    platform::TLabel* Label10;
-    platform::TLabel* Label11;
-    platform::TLabel* Label12;
-    platform::TLabel* Label13;
-    platform::TLabel* Label14;
-    platform::TLabel* Label15;
-    platform::TLabel* Label16;
+    platform::TPanel* Panel1;   // the panel right of the board that holds every other control
+    platform::TEdit* Edit1;     // the row count
+    platform::TLabel* Label1;   // the row count's caption
+    platform::TLabel* Label2;   // the column count's caption
+    platform::TEdit* Edit2;     // the column count
+    platform::TButton* Button1; // the SET button: lays out an empty board of the typed counts
+    platform::TRadioButton* RadioButton1; // black: black moves first; set-up clicks place black
+    platform::TRadioButton* RadioButton2; // white: white moves first; set-up clicks place white
+    platform::TButton* Button2; // the PLAY button: starts the game from the position set up
+    platform::TLabel* Label3;   // the instructions, line 1 (the rules)
+    platform::TLabel* Label4;   // the instructions, line 2
+    platform::TLabel* Label5;   // the instructions, line 3
+    platform::TLabel* Label6;   // the instructions, line 4
+    platform::TLabel* Label7;   // the instructions, line 5
+    platform::TLabel* Label8;   // the instructions, line 6
+    platform::TLabel* Label9;   // the instructions, line 7 (how to set up)
+    platform::TLabel* Label10;  // the instructions, line 8
+    platform::TLabel* Label11;  // the instructions, line 9
+    platform::TLabel* Label12;  // the instructions, line 11
+    platform::TLabel* Label13;  // the instructions, line 12
+    platform::TLabel* Label14;  // the instructions, line 13
+    platform::TLabel* Label15;  // the instructions, line 10 (how to play)
+    platform::TLabel* Label16;  // the status: the nim value of the position after each move
     // Over the board square: takes the keyboard focus after ＰＬＡＹ in the tab order, shows the
     // keyboard cursor, and presents the board to screen readers as a table.
     platform::TBoardArea* BoardArea;

@@ -48,12 +48,12 @@ QPalette WithTextColour(QPalette palette, TColor colour) {
     return palette;
 }
 
-// A panel paints its raised bevel and its caption centred, like the old framework's, and is
-// opaque in its own colour so that nothing drawn on the form shows through it.
 QAccessibleInterface* MakePanelInterface(const QString& className, QObject* object);
 
-// A panel groups controls. Qt would expose a QFrame as a frame, which Orca takes for a window of
-// its own: it found the panel inactive and said nothing of the controls on it.
+// A panel paints its raised bevel and its caption centred, like the old framework's, and is
+// opaque in its own colour so that nothing drawn on the form shows through it. It groups
+// controls: Qt would expose a QFrame as a frame, which Orca takes for a window of its own, and
+// then found the panel inactive and said nothing of the controls on it.
 class PanelWidget final : public QFrame {
 public:
     PanelWidget() {
@@ -455,13 +455,13 @@ void TButton::Click() {
     });
 }
 
-// Qt's auto-exclusive radio buttons already exclude the others with the same parent widget.
 namespace {
 
-// As on the old framework, the arrow keys move the check and the focus with it through the
-// group in its tab order, Down and Right to the next button, Up and Left to the one before,
-// wrapping round; Qt's own arrows go by the buttons' places on screen, so Right finds nothing
-// below.
+// Qt's auto-exclusive radio buttons already uncheck the others with the same parent widget; what
+// is left to do is the keys. As on the old framework, the arrow keys move the check and the focus
+// with it through the group in its tab order, Down and Right to the next button, Up and Left to the
+// one before, wrapping round; Qt's own arrows go by the buttons' places on screen, so Right finds
+// nothing below.
 class RadioWidget final : public QRadioButton {
 public:
     TRadioButton* Owner = nullptr;

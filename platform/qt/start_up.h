@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/forms.h"
+#include "platform/qt/translation.h"
 
 #include <functional>
 #include <optional>
@@ -18,7 +19,7 @@ struct StartOptions {
     // The arguments Qt is started with after the program's own name, in order.
     std::vector<std::string> QtArguments;
     // The language of the player's texts, chosen with --lang; the texts' own unless asked.
-    std::string Language = "ja";
+    std::string Language = OwnLanguage;
 };
 
 // Answers --help and --version on `out`; refuses an unknown option or argument, or a language

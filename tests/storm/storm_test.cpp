@@ -46,8 +46,6 @@ Settings SettingsFromEnvironment() {
     return settings;
 }
 
-// What the storm looks at before and after an event.
-
 TEST(EventStorm, TheWindowSurvivesAndStaysConsistent) {
     Storm storm(SettingsFromEnvironment());
     EXPECT_TRUE(storm.Run());
