@@ -6,7 +6,7 @@
 // the two count boxes, SET and PLAY, and the two radio buttons, with the first count box focused.
 // What the game costs beyond this program is what its framework costs; what this program costs
 // beyond baseline_window is what the texts and their fonts cost any program.
-#include "baseline_form.h"
+#include "bench/baseline_form.h"
 
 #include <QApplication>
 #include <QFont>

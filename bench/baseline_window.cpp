@@ -4,7 +4,7 @@
 // two radio buttons, on a client area of the game's 742 x 600 in the game's form colour. Timed
 // and measured beside the game in the same run, it turns the game's figures into ratios that hold
 // on any machine, where absolute times differ from one machine to the next by a factor of two.
-#include "baseline_form.h"
+#include "bench/baseline_form.h"
 
 #include <QApplication>
 #include <QFrame>
