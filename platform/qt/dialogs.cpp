@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
@@ -35,6 +36,7 @@ protected:
         QMessageBox::showEvent(event); // fixes the box's size
         CentreOnScreen(*this);
         ShowTitleAsGiven(*this);
+        TakeFocusWithoutWindowManager(*this);
     }
 
     // The box offers no minimise button, yet some window managers minimise a dialog anyway, and
@@ -151,11 +153,16 @@ void RunMessageBox(BoxKind kind, const std::string& text) {
     box.setEscapeButton(ok);
     // Messages are shown exactly as given, never read as markup.
     box.setTextFormat(Qt::PlainText);
-    if (QWidget* owner = OwnerWindow(); owner != nullptr && owner->windowHandle() != nullptr) {
+    const QPointer<QWidget> owner = OwnerWindow();
+    if (owner != nullptr && owner->windowHandle() != nullptr) {
         box.winId();
         box.windowHandle()->setTransientParent(owner->windowHandle());
     }
     box.exec();
+    // The keys go back to the window the box belonged to.
+    if (owner != nullptr && owner->isVisible()) {
+        TakeFocusWithoutWindowManager(*owner);
+    }
 }
 
 void ShowMessage(const std::string& message) {

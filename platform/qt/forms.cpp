@@ -255,6 +255,7 @@ void TForm::Show() {
     if (self.ActiveControl != nullptr) {
         self.ActiveControl->SetFocus();
     }
+    TakeFocusWithoutWindowManager(*widget);
 }
 
 void TForm::Close() {

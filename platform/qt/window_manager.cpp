@@ -233,6 +233,23 @@ void ShowTitleAsGiven(QWidget& window) {
     xcb_flush(connection);
 }
 
+void TakeFocusWithoutWindowManager(QWidget& window) {
+    xcb_connection_t* connection = XConnection();
+    if (connection == nullptr) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto tree =
+        Own(xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));
+    if (tree == nullptr ||
+        !Values(connection, tree->root, Atom(connection, "_NET_SUPPORTING_WM_CHECK")).empty()) {
+        return;
+    }
+    // Qt sets the X focus itself when no window manager takes activation requests, once the
+    // window is mapped.
+    window.activateWindow();
+}
+
 void WatchForWindowsDestroyedFromOutside() {
     if (XConnection() == nullptr) {
         return;

@@ -32,6 +32,12 @@ void CentreOnScreen(QWidget& window);
 // window goes nameless; this gives such a window, about to show, the empty title it has.
 void ShowTitleAsGiven(QWidget& window);
 
+// Without a window manager nothing gives a window the keyboard focus, neither when it shows nor
+// when a box above it closes, so its keys would go nowhere until it is clicked. Under X11 with no
+// window manager this gives the window the focus, as a window manager would; with one, or on
+// another platform, the window manager decides and this does nothing.
+void TakeFocusWithoutWindowManager(QWidget& window);
+
 // Under X11, a top-level window that another program destroys is treated as closed: a box ends
 // as if its OK were pressed, and a form closes, so that neither a blocked window nor a process
 // with no window is left behind. X's complaints about the vanished window are not printed.

@@ -6,6 +6,7 @@ Usage: atspi.py PID QUERY [ARGS]; prints one line. Queries:
   table          the board table's row and column counts
   cell R C       the name of the board's cell in row R, column C (counted from 0)
   focused        the name of the board's cell that has the focus, or "none"
+  focus          the name of whatever has the focus, a control or the board's cell, or "none"
   status         the status label's text, through its text interface, in brackets
   watch          runs until stopped, printing a line for every event a reader announces:
                  "focus NAME" for a newly focused object, "name NAME" for a changed name;
@@ -78,6 +79,16 @@ def status(everything):
     return text.getText(0, text.characterCount)
 
 
+def focused_cell(everything):
+    table = board(everything).queryTable()
+    for r in range(table.nRows):
+        for c in range(table.nColumns):
+            cell = table.getAccessibleAt(r, c)
+            if cell.getState().contains(pyatspi.STATE_FOCUSED):
+                return cell.name
+    return "none"
+
+
 def answer(pid, query, args):
     everything = objects(pid)
     if query == "edits":
@@ -88,12 +99,14 @@ def answer(pid, query, args):
     if query == "cell":
         return board(everything).queryTable().getAccessibleAt(int(args[0]), int(args[1])).name
     if query == "focused":
-        table = board(everything).queryTable()
-        for r in range(table.nRows):
-            for c in range(table.nColumns):
-                cell = table.getAccessibleAt(r, c)
-                if cell.getState().contains(pyatspi.STATE_FOCUSED):
-                    return cell.name
+        return focused_cell(everything)
+    if query == "focus":
+        cell = focused_cell(everything)
+        if cell != "none":
+            return cell
+        for node in everything:
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node.name
         return "none"
     if query == "status":
         return f"[{status(everything)}]"

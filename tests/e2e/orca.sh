@@ -107,19 +107,16 @@ stop_orca() {
 }
 orca_gone() { ! kill -0 "$ORCA_PID" 2>/dev/null; }
 
-# With no window manager, nothing gives the focus back to the game when a box has gone; a desktop
-# would, and then Orca says where it is.
-refocus() { xdotool windowfocus --sync "$MAIN"; }
-
 TITLE="Kelvaro's Game ver.1.2*"
 
 scenario_orca() {
     start_x
     start_a11y
     start_orca
-    start_game QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    # With no window manager the game takes the focus itself as it shows, and again as each box
+    # closes, and Orca says where it is.
     step window
-    refocus
+    start_game QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     hears '縦の数 text'
 
     # A count that is no number: the error box is read, text and all, and closing it says where
@@ -131,7 +128,6 @@ scenario_orca() {
     hears 'OK push button'
     step count_box_closed Escape
     retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Escape"
-    refocus
     hears 'ＳＥＴ push button'
 
     step count_boxes shift+Tab shift+Tab
@@ -151,7 +147,6 @@ scenario_orca() {
     hears 'OK push button'
     step play_box_closed Escape
     retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Escape"
-    refocus
     hears 'ＰＬＡＹ push button'
 
     # Set-up with the keyboard: black at the end of the row, then white at its start.
@@ -202,7 +197,6 @@ scenario_orca() {
     hears 'OK push button'
     step end_box_closed Return
     retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Return"
-    refocus
     hears '1行4列 黒'
     step game_over
 

@@ -25,7 +25,8 @@ no_cursor() {
 
 # A whole game with the keyboard alone, read by a screen reader over AT-SPI: the counts, SET,
 # both colours set up, black to move first, PLAY, two moves and the computer's answers, and the
-# box that ends the game, closed with Return.
+# box that ends the game, closed with Return; no click or window manager gives the game the
+# focus, at the start or after the box.
 scenario_keyboard() {
     start_x
     start_a11y
@@ -35,8 +36,9 @@ scenario_keyboard() {
     expect_atspi '縦の数|横の数' edits
     expect_atspi '0 0' table
 
-    # The focus starts in the row count.
-    xdotool windowfocus --sync "$MAIN"
+    # The focus starts in the row count, with no click: without a window manager the game takes
+    # the focus itself, as a window manager gives it.
+    expect_atspi 縦の数 focus
     keys ctrl+a 1 Tab ctrl+a 4 Tab Return
     board_layout 1 4
     expect_board ....
@@ -85,14 +87,14 @@ scenario_keyboard() {
     await_box
     box_message
     [ "$MESSAGE" = lose ] || fail "the box does not show the losing message"
-    close_box
+    # The box has the keys, and once it closes the focus is back on the board, with its cursor
+    # where it was, with no click either.
+    keys Return
+    retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Return"
     expect_board ..WB
     expect_atspi '[0]' status
-
-    # The focus comes back to the board with its cursor where it was.
-    xdotool windowfocus --sync "$MAIN"
     expect_cursor 0 3
-    expect_atspi '1行4列 黒' focused
+    expect_atspi '1行4列 黒' focus
     # Away from the board the cursor is gone and the board is as the game drew it.
     keys Tab
     retry "$E2E_TIMEOUT" no_cursor || fail "the cursor stayed after the board lost the focus"
