@@ -22,6 +22,11 @@ public:
 
     // Places the widget at the requested bounds; a label grows them to fit its text.
     virtual void ApplyBounds() { Widget->setGeometry(Bounds); }
+    // What a form's side (FormImpl) answers, so that a control reaches the form it is on
+    // without knowing forms: whether this is a form, not being destroyed, that is shown; and that
+    // a control on it is going, so that the form no longer gives that control the focus.
+    virtual bool IsShownForm() const { return false; }
+    virtual void ControlGone(const TWinControl&) {}
 
     QWidget* Widget;
     QRect Bounds;
@@ -41,8 +46,5 @@ struct WinControlAccess {
 // Chains the keyboard focus of every control under root in the order of their TabOrder,
 // depth first, so that Tab walks the controls as the form lists them.
 void ApplyTabOrder(TWinControl& root);
-
-// Called by a control that is deleted: its form no longer gives it the focus at first show.
-void ForgetActiveControl(TWinControl& control);
 
 } // namespace platform

@@ -205,17 +205,20 @@ void SetTabStopPolicy(QWidget* widget, bool stop) {
     widget->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-TForm* FormOf(TControl* control) {
-    while (control->Parent() != nullptr) {
-        control = control->Parent();
+// The control at the top of the control's parents: its form, when it is on one.
+TControl& RootOf(TControl& control) {
+    TControl* root = &control;
+    while (root->Parent() != nullptr) {
+        root = root->Parent();
     }
-    return dynamic_cast<TForm*>(control);
+    return *root;
 }
 
 void ReapplyTabOrder(TControl* control) {
-    TForm* form = FormOf(control);
-    if (form != nullptr && form->Visible()) {
-        ApplyTabOrder(*form);
+    TControl& root = RootOf(*control);
+    // Only a form is shown, and a form is a TWinControl.
+    if (root.Internals().IsShownForm()) {
+        ApplyTabOrder(static_cast<TWinControl&>(root));
     }
 }
 
@@ -304,7 +307,7 @@ TWinControl::~TWinControl() {
     while (!Children.empty()) {
         delete Children.back();
     }
-    ForgetActiveControl(*this);
+    RootOf(*this).Internals().ControlGone(*this);
     if (Parent() != nullptr) {
         auto& order = Parent()->TabList;
         order.erase(std::remove(order.begin(), order.end(), this), order.end());

@@ -37,6 +37,8 @@ public:
     bool KeyPressed(TKey key, TShiftState shift) override;
     void WidgetClosed() override;
     void RequestUpdate(const QRect& rect);
+    bool IsShownForm() const override;
+    void ControlGone(const TWinControl& control) override;
     FormWidget& Window() const { return *static_cast<FormWidget*>(Widget); }
 
     TForm* Form = nullptr;

@@ -105,17 +105,14 @@ void FormImpl::RequestUpdate(const QRect& rect) {
     Widget->update(rect);
 }
 
-void ForgetActiveControl(TWinControl& control) {
-    TControl* root = &control;
-    while (root->Parent() != nullptr) {
-        root = root->Parent();
-    }
-    // A form being destroyed is no TForm any more by the time its children go.
-    if (auto* form = dynamic_cast<TForm*>(root)) {
-        FormImpl& self = FormImplOf(*form);
-        if (self.ActiveControl == &control) {
-            self.ActiveControl = nullptr;
-        }
+// A form being destroyed has no Form any more by the time its children go.
+bool FormImpl::IsShownForm() const {
+    return Form != nullptr && Widget->isVisible();
+}
+
+void FormImpl::ControlGone(const TWinControl& control) {
+    if (ActiveControl == &control) {
+        ActiveControl = nullptr;
     }
 }
 
