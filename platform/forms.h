@@ -112,13 +112,13 @@ public:
 
     // The error box: the title as caption, the stop icon, the message with a full stop added
     // by ErrorBoxText, one OK button.
-    void ShowException(const std::exception& error);
+    static void ShowException(const std::exception& error);
 
     std::string Title() const;
 
     // Runs every handler through this: an exception ends the handler, is shown in the error box,
     // and the program goes on.
-    template <class Handler> void Dispatch(Handler&& handler) noexcept {
+    template <class Handler> static void Dispatch(Handler&& handler) noexcept {
         try {
             handler();
         } catch (const std::exception& error) {
@@ -129,9 +129,9 @@ public:
     }
 
 private:
-    friend class TForm;
+    // Takes the form into the application's care; the form, once deleted, has the application
+    // forget it, so that the application does not delete it again.
     void AdoptForm(TForm* form);
-    // Called by a form that is deleted, so that the application does not delete it again.
     void ForgetForm(TForm* form);
     void DeleteForms();
     // Deletes the forms and the Qt application; Initialize may make a new one afterwards.

@@ -1,8 +1,6 @@
 // The application object: Qt's start and end, the forms it owns and its error box.
-#include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/convert.h"
-#include "platform/qt/dialogs_impl.h"
 #include "platform/qt/end_requests.h"
 #include "platform/qt/form_impl.h"
 #include "platform/qt/form_widget.h"
@@ -14,7 +12,6 @@
 #include "platform/texts.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -116,6 +113,7 @@ std::optional<int> TApplication::ReadCommandLine(int argc, char** argv,
 
 void TApplication::AdoptForm(TForm* form) {
     Self->Forms.emplace_back(form);
+    FormImplOf(*form).Gone = [this, form] { ForgetForm(form); };
 }
 
 void TApplication::ForgetForm(TForm* form) {
@@ -157,21 +155,6 @@ void TApplication::Run() {
     // while the program is still running, since Qt cannot be taken down from a static
     // destructor.
     ShutDown();
-}
-
-void TApplication::ShowException(const std::exception& error) {
-    const std::string text = ErrorBoxText(Translate(error.what()));
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        // No Qt application to show a box with (start-up failed before it was made).
-        std::cerr << Title() << ": " << text << '\n';
-        return;
-    }
-    if (InsidePaint()) {
-        QTimer::singleShot(0, QCoreApplication::instance(),
-                           [text] { RunMessageBox(BoxKind::Error, text); });
-        return;
-    }
-    RunMessageBox(BoxKind::Error, text);
 }
 
 std::string TApplication::Title() const {

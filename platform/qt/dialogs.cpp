@@ -1,5 +1,6 @@
 // The message box and the error box, both real QMessageBoxes, and the error box's full-stop rule.
 #include "platform/dialogs.h"
+#include "platform/forms.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/dialogs_impl.h"
 #include "platform/qt/form_widget.h"
@@ -172,6 +173,24 @@ void ShowMessage(const std::string& message) {
         return;
     }
     RunMessageBox(BoxKind::Message, text);
+}
+
+// A member of the application, since that is where a program looks for it, but defined here with
+// the other boxes: the forms run their handlers through the application's Dispatch, and so reach
+// the error box without calling the application, which owns them.
+void TApplication::ShowException(const std::exception& error) {
+    const std::string text = ErrorBoxText(Translate(error.what()));
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        // No Qt application to show a box with (start-up failed before it was made).
+        std::cerr << ProgramTitle() << ": " << text << '\n';
+        return;
+    }
+    if (InsidePaint()) {
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [text] { RunMessageBox(BoxKind::Error, text); });
+        return;
+    }
+    RunMessageBox(BoxKind::Error, text);
 }
 
 // The last character sorts after "." exactly when the last byte does: an ASCII last byte is the

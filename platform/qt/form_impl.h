@@ -49,6 +49,8 @@ public:
     bool HasIcon = false;
     bool Centred = false;
     std::function<void()> Closed;
+    // Set by the application that owns the form: run when the form is deleted.
+    std::function<void()> Gone;
 };
 
 FormImpl& FormImplOf(TForm& form);

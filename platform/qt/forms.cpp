@@ -71,7 +71,7 @@ void FormImpl::PaintAll(bool erase) {
         return;
     }
     TForm* form = Form;
-    Application->Dispatch([form] {
+    TApplication::Dispatch([form] {
         if (form->OnPaint) {
             form->OnPaint(form);
         }
@@ -83,7 +83,7 @@ void FormImpl::MousePressed(TMouseButton button, TShiftState shift, int x, int y
     if (form == nullptr || !form->OnMouseDown) {
         return;
     }
-    Application->Dispatch([&] { form->OnMouseDown(form, button, shift, x, y); });
+    TApplication::Dispatch([&] { form->OnMouseDown(form, button, shift, x, y); });
 }
 
 bool FormImpl::KeyPressed(TKey key, TShiftState shift) {
@@ -91,7 +91,7 @@ bool FormImpl::KeyPressed(TKey key, TShiftState shift) {
     if (form == nullptr || !form->KeyPreview || !form->OnKeyDown) {
         return false;
     }
-    Application->Dispatch([&] { form->OnKeyDown(form, key, shift); });
+    TApplication::Dispatch([&] { form->OnKeyDown(form, key, shift); });
     return key == 0;
 }
 
@@ -126,7 +126,9 @@ TForm::~TForm() {
     self.Form = nullptr;
     self.ActiveControl = nullptr;
     self.Closed = nullptr;
-    Application->ForgetForm(this);
+    if (const std::function<void()> gone = std::move(self.Gone)) {
+        gone();
+    }
 }
 
 std::string TForm::Caption() const {
@@ -264,7 +266,7 @@ bool TForm::Visible() const {
 }
 
 void TForm::DoCreate() {
-    Application->Dispatch([this] {
+    TApplication::Dispatch([this] {
         if (OnCreate) {
             OnCreate(this);
         }
