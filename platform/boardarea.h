@@ -34,8 +34,6 @@ public:
 
     // CellName gives each cell's name as a reader says it, in the chosen language already.
     TAccessibleTable Table;
-    // Shown to readers in the chosen language's form.
-    void SetAccessibleName(const std::string& name);
     // Tell readers what changed: the table's counts (every cell made so far is dropped), one
     // cell's contents, or which cell is current.
     void TableChanged();

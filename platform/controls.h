@@ -98,6 +98,10 @@ public:
     void SetFocus();
     bool Focused() const;
 
+    // The name a screen reader says for the control, in place of its caption or its label's
+    // text, shown to readers in the chosen language's form. The screen shows what it did.
+    void SetAccessibleName(const std::string& name);
+
 protected:
     TWinControl(TWinControl* parent, std::unique_ptr<Impl> impl);
 

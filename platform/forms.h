@@ -45,6 +45,9 @@ public:
     // Tells screen readers of a change away from the keyboard focus, such as the other side's
     // move; costs nothing when no reader listens.
     void Announce(const std::string& text);
+    // Whether a screen reader listens (or a test watches): a text made only to be announced
+    // need not be made otherwise.
+    bool Announcing() const;
 
     void Show();
     void Close();

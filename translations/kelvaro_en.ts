@@ -29,21 +29,6 @@
         <translation>&apos;%1&apos; is not an integer</translation>
     </message>
     <message>
-        <source>%1行%2列 黒</source>
-        <extracomment>A cell as a screen reader names it: %1 is its row and %2 its column, from 1.</extracomment>
-        <translation>row %1, column %2, black</translation>
-    </message>
-    <message>
-        <source>%1行%2列 白</source>
-        <extracomment>A cell as a screen reader names it: %1 is its row and %2 its column, from 1.</extracomment>
-        <translation>row %1, column %2, white</translation>
-    </message>
-    <message>
-        <source>%1行%2列 空き</source>
-        <extracomment>A cell as a screen reader names it: %1 is its row and %2 its column, from 1.</extracomment>
-        <translation>row %1, column %2, empty</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; は0以上の整数ではありません</source>
         <extracomment>%1 is the count as typed. The error box adds a full stop.</extracomment>
         <translation>&apos;%1&apos; is not an integer of 0 or more</translation>
@@ -135,18 +120,194 @@
         <translation>PLAY</translation>
     </message>
     <message>
-        <source>盤</source>
-        <translation>Board</translation>
+        <source>くろ %1ぎょう %2れつ</source>
+        <extracomment>A cell as a screen reader names it, what stands there first: %1 is its row and %2 its column, from 1.</extracomment>
+        <translation>black, row %1, column %2</translation>
     </message>
     <message>
-        <source>盤 %1行%2列</source>
+        <source>しろ %1ぎょう %2れつ</source>
+        <extracomment>A cell as a screen reader names it, what stands there first: %1 is its row and %2 its column, from 1.</extracomment>
+        <translation>white, row %1, column %2</translation>
+    </message>
+    <message>
+        <source>あき %1ぎょう %2れつ</source>
+        <extracomment>A cell as a screen reader names it, what stands there first: %1 is its row and %2 its column, from 1.</extracomment>
+        <translation>empty, row %1, column %2</translation>
+    </message>
+    <message>
+        <source>くろ %1れつ</source>
+        <translation>black %1</translation>
+    </message>
+    <message>
+        <source>しろ %1れつ</source>
+        <translation>white %1</translation>
+    </message>
+    <message>
+        <source>すべて あき</source>
+        <extracomment>A row without pieces, as R reads it after the row&apos;s number.</extracomment>
+        <translation>all empty</translation>
+    </message>
+    <message>
+        <source>ほか %1こ</source>
+        <extracomment>After the first pieces of a crowded row: %1 more pieces follow.</extracomment>
+        <translation>%1 more pieces</translation>
+    </message>
+    <message>
+        <source>あいだの あき %1</source>
+        <extracomment>The empty cells between a row&apos;s black and white piece: %1 of them.</extracomment>
+        <translation>%1 empty between</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Between the items of a row read out, such as &quot;black 2&quot; and &quot;white 7&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1ぎょう %2</source>
+        <extracomment>A row read out: %1 is its number from the top, %2 its pieces.</extracomment>
+        <translation>row %1: %2</translation>
+    </message>
+    <message>
+        <source>%1ぎょうから %2ぎょう すべて あき</source>
+        <translation>rows %1 to %2: all empty</translation>
+    </message>
+    <message>
+        <source>したに あと %1ぎょう</source>
+        <extracomment>After the rows B has read on a large board: %1 more rows follow below.</extracomment>
+        <translation>%1 more rows below</translation>
+    </message>
+    <message>
+        <source>。 </source>
+        <extracomment>Between the rows B reads out.</extracomment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>あたい %1、かてる てが ありません</source>
+        <extracomment>The value after the computer&apos;s move, %1 as the status label shows it (&quot;0&quot;).</extracomment>
+        <translation>value %1: no winning move</translation>
+    </message>
+    <message>
+        <source>あたい %1、かてる てが あります</source>
+        <extracomment>The value after the computer&apos;s move, %1 as the status label shows it (&quot;*3&quot;).</extracomment>
+        <translation>value %1: you have a winning move</translation>
+    </message>
+    <message>
+        <source>うごかせません、くろの こまは ここです</source>
+        <extracomment>A move refused: the player chose the cell of the row&apos;s own black piece.</extracomment>
+        <translation>not allowed: the black piece is here already</translation>
+    </message>
+    <message>
+        <source>うごかせません、しろの こまが います</source>
+        <extracomment>A move refused: the player chose the cell of the row&apos;s white piece.</extracomment>
+        <translation>not allowed: the white piece is here</translation>
+    </message>
+    <message>
+        <source>うごかせません、しろの こまが じゃまです</source>
+        <extracomment>A move refused: the cell lies beyond the row&apos;s white piece.</extracomment>
+        <translation>not allowed: the white piece is in the way</translation>
+    </message>
+    <message>
+        <source>あたらしい ばん %1ぎょう %2れつ</source>
+        <extracomment>What SET says: the new board has %1 rows and %2 columns.</extracomment>
+        <translation>new board: %1 rows, %2 columns</translation>
+    </message>
+    <message>
+        <source>あたらしい ばん %1ぎょう %2れつ、うてる ますが ありません</source>
+        <extracomment>What SET says of a board with no cells to show (no rows or columns, or more than fit).</extracomment>
+        <translation>new board: %1 rows, %2 columns, no cells to play on</translation>
+    </message>
+    <message>
+        <source>ばん %1ぎょう %2れつ</source>
         <extracomment>The board as a screen reader names it: %1 is its number of rows, %2 of columns.</extracomment>
         <translation>Board of %1 rows and %2 columns</translation>
     </message>
     <message>
-        <source>白 %1行%2列から%3行%4列へ</source>
-        <extracomment>The computer&apos;s move as a screen reader says it: from row %1, column %2 to row %3, column %4.</extracomment>
-        <translation>White from row %1, column %2 to row %3, column %4</translation>
+        <source>はしです</source>
+        <extracomment>An arrow, Home or End that cannot move the cursor further.</extracomment>
+        <translation>edge of the board</translation>
+    </message>
+    <message>
+        <source>ひだりに こまは ありません</source>
+        <translation>no piece to the left</translation>
+    </message>
+    <message>
+        <source>みぎに こまは ありません</source>
+        <translation>no piece to the right</translation>
+    </message>
+    <message>
+        <source>まだ ばんが ありません、たての かずと よこの かずを きめて セットを おしてください</source>
+        <extracomment>A key on the board before the first SET.</extracomment>
+        <translation>no board yet: choose the rows and columns and press SET</translation>
+    </message>
+    <message>
+        <source>この ばんには うてる ますが ありません、ほかの かずで セットを おしてください</source>
+        <extracomment>A key on a board with no cells to show: no rows or columns, or more than fit.</extracomment>
+        <translation>this board has no cells to play on: choose other counts and press SET</translation>
+    </message>
+    <message>
+        <source>ゲームは おわりました、セットで もう いちど</source>
+        <extracomment>V once a box has ended the game.</extracomment>
+        <translation>the game is over: press SET to play again</translation>
+    </message>
+    <message>
+        <source>まだ あたいは ありません、コンピュータが うったあとに でます</source>
+        <extracomment>V before the computer&apos;s first move of the game.</extracomment>
+        <translation>no value yet: it comes after the computer&apos;s move</translation>
+    </message>
+    <message>
+        <source>まだ ばんが ありません、さきに セットを おしてください</source>
+        <extracomment>PLAY before the first SET.</extracomment>
+        <translation>no board yet: press SET first</translation>
+    </message>
+    <message>
+        <source>ゲーム かいし、あなたの てばんです</source>
+        <extracomment>PLAY has started the game, and black (the player) moves first.</extracomment>
+        <translation>game started: your move</translation>
+    </message>
+    <message>
+        <source>ゲーム かいし、コンピュータが さきに うちます</source>
+        <extracomment>PLAY has started the game, and the computer moves first.</extracomment>
+        <translation>game started: the computer moves first</translation>
+    </message>
+    <message>
+        <source>しろ %1ぎょう %2れつ から %4れつへ</source>
+        <extracomment>The computer&apos;s move as a screen reader says it: white from row %1, column %2 to column %4 of the same row (%3, the row again, may be left out).</extracomment>
+        <translation>white from row %1, column %2 to column %4</translation>
+    </message>
+    <message>
+        <source>たての かず</source>
+        <extracomment>The rows box as a screen reader names it.</extracomment>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>よこの かず</source>
+        <extracomment>The columns box as a screen reader names it.</extracomment>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>セット</source>
+        <extracomment>The SET button as a screen reader names it.</extracomment>
+        <translation>SET</translation>
+    </message>
+    <message>
+        <source>せんて、くろ</source>
+        <extracomment>The first radio button as a screen reader names it: the player, black, moves first.</extracomment>
+        <translation>first, black</translation>
+    </message>
+    <message>
+        <source>ごて、しろ</source>
+        <extracomment>The second radio button as a screen reader names it: the computer, white, moves first.</extracomment>
+        <translation>second, white</translation>
+    </message>
+    <message>
+        <source>プレイ</source>
+        <extracomment>The PLAY button as a screen reader names it.</extracomment>
+        <translation>PLAY</translation>
+    </message>
+    <message>
+        <source>ばん</source>
+        <extracomment>The board as a screen reader names it before the first SET.</extracomment>
+        <translation>Board</translation>
     </message>
 </context>
 </TS>

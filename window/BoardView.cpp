@@ -129,14 +129,17 @@ std::string CellName(std::int32_t r, std::int32_t c, engine::CellState state) {
     // One whole text for each state, so that a language can order the words as it needs.
     const char* name = nullptr;
     if (state == engine::Black) {
-        //: A cell as a screen reader names it: %1 is its row and %2 its column, from 1.
-        name = KELVARO_TEXT("Kelvaro", "%1行%2列 黒");
+        //: A cell as a screen reader names it, what stands there first: %1 is its row and %2 its
+        //: column, from 1.
+        name = KELVARO_TEXT("Kelvaro", "くろ %1ぎょう %2れつ");
     } else if (state == engine::White) {
-        //: A cell as a screen reader names it: %1 is its row and %2 its column, from 1.
-        name = KELVARO_TEXT("Kelvaro", "%1行%2列 白");
+        //: A cell as a screen reader names it, what stands there first: %1 is its row and %2 its
+        //: column, from 1.
+        name = KELVARO_TEXT("Kelvaro", "しろ %1ぎょう %2れつ");
     } else {
-        //: A cell as a screen reader names it: %1 is its row and %2 its column, from 1.
-        name = KELVARO_TEXT("Kelvaro", "%1行%2列 空き");
+        //: A cell as a screen reader names it, what stands there first: %1 is its row and %2 its
+        //: column, from 1.
+        name = KELVARO_TEXT("Kelvaro", "あき %1ぎょう %2れつ");
     }
     return platform::Format(name, {platform::IntToStr(r + 1), platform::IntToStr(c + 1)});
 }

@@ -70,6 +70,6 @@ inline constexpr platform::TColor CursorColour = 0xFF9900;
 // small for a frame with a hole.
 void DrawCursor(platform::TCanvas& canvas, const BoardLayout& layout, CellRef cell);
 
-// What a screen reader says for the cell: its row and column, counted from 1 as the game's
-// messages count rows, and what stands there.
+// What a screen reader says for the cell: what stands there, so that it is heard first, then its
+// row and column, counted from 1 as the game's messages count rows.
 std::string CellName(std::int32_t r, std::int32_t c, engine::CellState state);

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/sysutils.h"
 #include "platform/texts.h"
+#include "window/Spoken.h"
 
 #include <algorithm>
 #include <ctime>
@@ -51,6 +52,8 @@ void TForm1::FormPaint(TObject*) {
 // refused SET leaves the board, its counts, its layout and its drawing as they were.
 void TForm1::Button1Click(TObject*) {
     Playing = 0;
+    LastValue.reset();
+    GameOver = false;
     Cursor = {0, 0};
     BoardArea->Invalidate();
     const std::string colText = Edit2->Text();
@@ -99,8 +102,10 @@ void TForm1::Button1Click(TObject*) {
     BoardArea->TableChanged();
     // A reader names the board with its size when the keyboard enters it.
     //: The board as a screen reader names it: %1 is its number of rows, %2 of columns.
-    BoardArea->SetAccessibleName(
-        Format(KELVARO_TEXT("Kelvaro", "盤 %1行%2列"), {IntToStr(rowCount), IntToStr(colCount)}));
+    BoardArea->SetAccessibleName(Format(KELVARO_TEXT("Kelvaro", "ばん %1ぎょう %2れつ"),
+                                        {IntToStr(rowCount), IntToStr(colCount)}));
+    Announce(
+        NewBoardReading(rowCount, colCount, rowCount > 0 && colCount > 0 && Layout.CellWidth > 0));
 }
 
 void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int x, int y) {
@@ -132,18 +137,42 @@ bool TForm1::CursorShown() const {
 }
 
 // The arrow keys move the cursor one cell and stop at the edges; Home and End go to the ends of
-// its row; Space and Return act at the cursor as a click on its cell does.
-void TForm1::BoardKeyDown(TObject*, TKey& key, TShiftState) {
+// its row, and Ctrl with Left or Right to the next piece of its row that way; Space and Return
+// act at the cursor as a click on its cell does. R reads the cursor's row, B the board, and V
+// says the value again. Every key the board takes is heard: a key that cannot act says why.
+void TForm1::BoardKeyDown(TObject*, TKey& key, TShiftState shift) {
+    switch (key) {
+    case vkLeft:
+    case vkRight:
+    case vkUp:
+    case vkDown:
+    case vkHome:
+    case vkEnd:
+    case vkSpace:
+    case vkReturn:
+    case 'R':
+    case 'B':
+    case 'V':
+        break;
+    default:
+        return;
+    }
+    const TKey pressed = key;
+    key = 0;
     if (!CursorShown()) {
+        Announce(NoCellsReason());
         return;
     }
     CellRef to = Cursor;
-    switch (key) {
+    switch (pressed) {
     case vkLeft:
-        to.Col = std::max(to.Col - 1, 0);
-        break;
     case vkRight:
-        to.Col = std::min(to.Col + 1, Board->ColCount - 1);
+        if ((shift & ssCtrl) != 0) {
+            CursorToPiece(pressed == vkLeft ? -1 : 1);
+            return;
+        }
+        to.Col =
+            pressed == vkLeft ? std::max(to.Col - 1, 0) : std::min(to.Col + 1, Board->ColCount - 1);
         break;
     case vkUp:
         to.Row = std::max(to.Row - 1, 0);
@@ -157,16 +186,65 @@ void TForm1::BoardKeyDown(TObject*, TKey& key, TShiftState) {
     case vkEnd:
         to.Col = Board->ColCount - 1;
         break;
-    case vkSpace:
-    case vkReturn:
-        key = 0;
+    case 'R':
+        Announce(RowReading(*Board, Cursor.Row));
+        return;
+    case 'B':
+        Announce(BoardReading(*Board, Cursor.Row));
+        return;
+    case 'V':
+        Announce(ValueAgain());
+        return;
+    default: // Space and Return
         ClickCell(Cursor);
         return;
-    default:
+    }
+    if (to == Cursor) {
+        //: An arrow, Home or End that cannot move the cursor further.
+        Announce(Translate(KELVARO_TEXT("Kelvaro", "はしです")));
         return;
     }
-    key = 0;
     MoveCursor(to);
+}
+
+void TForm1::CursorToPiece(int direction) {
+    for (std::int32_t c = Cursor.Col + direction; c >= 0 && c < Board->ColCount; c += direction) {
+        if (engine::StateAt(*Board, Cursor.Row, c) != engine::Empty) {
+            MoveCursor({Cursor.Row, c});
+            return;
+        }
+    }
+    Announce(direction < 0
+                 //: Ctrl+Left finds no piece to the left of the cursor in its row.
+                 ? Translate(KELVARO_TEXT("Kelvaro", "ひだりに こまは ありません"))
+                 //: Ctrl+Right finds no piece to the right of the cursor in its row.
+                 : Translate(KELVARO_TEXT("Kelvaro", "みぎに こまは ありません")));
+}
+
+std::string TForm1::NoCellsReason() const {
+    if (!Board) {
+        //: A key on the board before the first SET.
+        return Translate(KELVARO_TEXT(
+            "Kelvaro",
+            "まだ ばんが ありません、たての かずと よこの かずを きめて セットを おしてください"));
+    }
+    //: A key on a board with no cells to show: no rows or columns, or more than fit.
+    return Translate(KELVARO_TEXT(
+        "Kelvaro",
+        "この ばんには うてる ますが ありません、ほかの かずで セットを おしてください"));
+}
+
+std::string TForm1::ValueAgain() const {
+    if (GameOver) {
+        //: V once a box has ended the game.
+        return Translate(KELVARO_TEXT("Kelvaro", "ゲームは おわりました、セットで もう いちど"));
+    }
+    if (!LastValue) {
+        //: V before the computer's first move of the game.
+        return Translate(KELVARO_TEXT(
+            "Kelvaro", "まだ あたいは ありません、コンピュータが うったあとに でます"));
+    }
+    return ValueReading(*LastValue);
 }
 
 void TForm1::MoveCursor(CellRef cell) {
@@ -195,6 +273,9 @@ void TForm1::SetUpClick(CellRef cell) {
 // PLAY.
 void TForm1::Button2Click(TObject*) {
     if (!Board) {
+        //: PLAY before the first SET.
+        Announce(Translate(
+            KELVARO_TEXT("Kelvaro", "まだ ばんが ありません、さきに セットを おしてください")));
         return;
     }
     Endgame = 0;
@@ -203,47 +284,80 @@ void TForm1::Button2Click(TObject*) {
         return;
     }
     Playing = 1;
+    LastValue.reset();
+    GameOver = false;
     if (RadioButton1->Checked()) {
+        //: PLAY has started the game, and black (the player) moves first.
+        Announce(Translate(KELVARO_TEXT("Kelvaro", "ゲーム かいし、あなたの てばんです")));
         return;
     }
-    RunComputerTurn();
+    //: PLAY has started the game, and the computer moves first.
+    Announce(Translate(KELVARO_TEXT("Kelvaro", "ゲーム かいし、コンピュータが さきに うちます")));
+    RunComputerTurn(std::nullopt);
 }
 
 // The human moves the black piece of the clicked row to the clicked cell, when that is legal.
 void TForm1::PlayClick(CellRef cell) {
     const engine::Pieces pieces = engine::FindPieces(*Board, cell.Row);
     if (!engine::IsLegalBlackMove(*Board, cell.Row, cell.Col)) {
+        if (Announcing()) {
+            Announce(RefusalReason(*Board, cell.Row, cell.Col).value_or(""));
+        }
         return;
     }
     PutPiece(cell, engine::Black);
     PutPiece({cell.Row, pieces.BlackCol}, engine::Empty);
-    RunComputerTurn();
+    RunComputerTurn(cell);
 }
 
-void TForm1::RunComputerTurn() {
+void TForm1::RunComputerTurn(std::optional<CellRef> blackMoved) {
     std::int32_t fromCol = 0, fromRow = 0, toCol = 0, toRow = 0;
-    if (engine::ChooseComputerMove(*Board, Endgame != 0, *Random, fromCol, fromRow, toCol, toRow) !=
-        0) {
-        // No return: black's checks still follow, as after any turn, on the unchanged board.
-        ShowMessage("Congratulation!! You Win!!");
-    } else {
+    const bool whiteMoved = engine::ChooseComputerMove(*Board, Endgame != 0, *Random, fromCol,
+                                                       fromRow, toCol, toRow) == 0;
+    if (whiteMoved) {
         PutPiece({toRow, toCol}, engine::White);
         PutPiece({fromRow, fromCol}, engine::Empty);
-        // A screen reader's user hears the answer, which happens away from the board's cursor.
-        //: The computer's move as a screen reader says it: from row %1, column %2 to row %3,
-        //: column %4.
-        Announce(Format(KELVARO_TEXT("Kelvaro", "白 %1行%2列から%3行%4列へ"),
-                        {IntToStr(fromRow + 1), IntToStr(fromCol + 1), IntToStr(toRow + 1),
-                         IntToStr(toCol + 1)}));
     }
-    if (engine::BlackCannotMove(*Board)) {
+    // The boxes are modal, so the board stays as it is now until they have gone: whether black
+    // can move is known before the first box shows.
+    const bool blackStuck = engine::BlackCannotMove(*Board);
+    const bool boxFollows = !whiteMoved || blackStuck;
+    if (Announcing()) {
+        // A box takes the focus at once, and a reader then drops the focus change of black's
+        // cell that it had yet to read: the move that ends the game is told before the box.
+        if (blackMoved && boxFollows) {
+            Announce(CellName(blackMoved->Row, blackMoved->Col, engine::Black));
+        }
+        // A screen reader's user hears the answer, which happens away from the board's cursor.
+        if (whiteMoved) {
+            //: The computer's move as a screen reader says it: white from row %1, column %2 to
+            //: column %4 of the same row (%3, the row again, may be left out).
+            Announce(Format(KELVARO_TEXT("Kelvaro", "しろ %1ぎょう %2れつ から %4れつへ"),
+                            {IntToStr(fromRow + 1), IntToStr(fromCol + 1), IntToStr(toRow + 1),
+                             IntToStr(toCol + 1)}));
+        }
+    }
+    if (!whiteMoved) {
+        GameOver = true;
+        // No return: black's checks still follow, as after any turn, on the unchanged board.
+        ShowMessage("Congratulation!! You Win!!");
+    }
+    if (blackStuck) {
+        GameOver = true;
         ShowMessage("Computer Win!!");
         return;
     }
     if (engine::AllPairsAdjacent(*Board)) {
         Endgame = 1;
     }
-    Label16->SetCaption(engine::StatusText(engine::NimSum(*Board)));
+    const std::int32_t value = engine::NimSum(*Board);
+    Label16->SetCaption(engine::StatusText(value));
+    LastValue = value;
+    // The value after every computer turn, changed or not, with its meaning; after the box that
+    // has ended the game it would be heard as news of a game that goes on.
+    if (!boxFollows && Announcing()) {
+        Announce(ValueReading(value));
+    }
 }
 
 // Every change of a cell is drawn at once, so the canvas and Cells never disagree.

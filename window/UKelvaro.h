@@ -63,6 +63,12 @@ public:
     std::uint8_t Playing = 0;
     std::uint8_t Endgame = 0;
 
+    // What a screen reader's user can ask for again: the value the status label last showed in
+    // this game (none before the computer's first turn), and whether a box has ended the game.
+    // Both are cleared by SET and by PLAY.
+    std::optional<std::int32_t> LastValue;
+    bool GameOver = false;
+
     // The keyboard cursor's cell: {0, 0} after every SET (a refused one too, which returns to
     // set-up mode all the same), kept while the focus is elsewhere, and a cell of the board while
     // CursorShown.
@@ -83,7 +89,14 @@ private:
     void MoveCursor(CellRef cell);
     void SetUpClick(CellRef cell);
     void PlayClick(CellRef cell);
-    void RunComputerTurn();
+    // blackMoved is the cell black has just moved to, if the turn answers a move.
+    void RunComputerTurn(std::optional<CellRef> blackMoved);
+    // The cursor to the next piece of its row in the direction, -1 for the left and 1 for the
+    // right, or why it stays.
+    void CursorToPiece(int direction);
+    // What the board says when it has no cell for a key to act on.
+    std::string NoCellsReason() const;
+    std::string ValueAgain() const;
     void PutPiece(CellRef cell, engine::CellState state);
 };
 

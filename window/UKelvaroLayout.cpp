@@ -110,15 +110,32 @@ TForm1::TForm1() {
     Button2->SetCaption(KELVARO_TEXT("Kelvaro", "ＰＬＡＹ"));
     Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
 
-    // The count boxes carry their labels' names, for screen readers.
+    // The count boxes are labelled by their labels, for screen readers as for people.
     Label1->SetFocusControl(Edit1);
     Label2->SetFocusControl(Edit2);
+    // What a screen reader says for the controls: their texts in words a voice can say. The
+    // full-width letters of ＳＥＴ and ＰＬＡＹ are spelled out as character codes, and the kanji
+    // of 黒, 白 and the labels are all one "Chinese letter" to the voices of a free desktop, so the
+    // names are in kana, and in English the plain words.
+    //: The rows box as a screen reader names it.
+    Edit1->SetAccessibleName(KELVARO_TEXT("Kelvaro", "たての かず"));
+    //: The columns box as a screen reader names it.
+    Edit2->SetAccessibleName(KELVARO_TEXT("Kelvaro", "よこの かず"));
+    //: The SET button as a screen reader names it.
+    Button1->SetAccessibleName(KELVARO_TEXT("Kelvaro", "セット"));
+    //: The first radio button as a screen reader names it: the player, black, moves first.
+    RadioButton1->SetAccessibleName(KELVARO_TEXT("Kelvaro", "せんて、くろ"));
+    //: The second radio button as a screen reader names it: the computer, white, moves first.
+    RadioButton2->SetAccessibleName(KELVARO_TEXT("Kelvaro", "ごて、しろ"));
+    //: The PLAY button as a screen reader names it.
+    Button2->SetAccessibleName(KELVARO_TEXT("Kelvaro", "プレイ"));
 
     // The board square, after the panel in the tab order, and so after ＰＬＡＹ.
     BoardArea = new TBoardArea(this);
     BoardArea->SetBounds(0, 0, BoardSquareSize, BoardSquareSize);
     BoardArea->SetTabOrder(1);
-    BoardArea->SetAccessibleName(KELVARO_TEXT("Kelvaro", "盤"));
+    //: The board as a screen reader names it before the first SET.
+    BoardArea->SetAccessibleName(KELVARO_TEXT("Kelvaro", "ばん"));
     BoardArea->OnKeyDown = [this](TObject* sender, TKey& key, TShiftState shift) {
         BoardKeyDown(sender, key, shift);
     };

@@ -158,10 +158,6 @@ void TBoardArea::Invalidate() {
     Internals().Widget->update();
 }
 
-void TBoardArea::SetAccessibleName(const std::string& name) {
-    Internals().Widget->setAccessibleName(ToQString(Translate(name)));
-}
-
 void TBoardArea::TableChanged() {
     if (BoardTable* table = MadeTable(*this)) {
         table->DropCells();

@@ -358,6 +358,10 @@ bool TWinControl::Focused() const {
     return WidgetIn<QWidget>(*this)->hasFocus();
 }
 
+void TWinControl::SetAccessibleName(const std::string& name) {
+    Internals().Widget->setAccessibleName(ToQString(Translate(name)));
+}
+
 TPanel::TPanel(TWinControl* parent) : TWinControl(parent, std::make_unique<Impl>(new PanelWidget)) {
     Internals().Widget->setFocusPolicy(Qt::NoFocus);
 }
@@ -384,14 +388,14 @@ void TLabel::SetCaption(const std::string& caption) {
     const QString text = ToQString(Translate(caption));
     label->setText(text);
     Internals().ApplyBounds();
-    // A reader announces a label whose name and text change, such as a status.
+    // A reader that watches the label hears of its new text. Orca presents neither event for a
+    // label; a window that wants a change heard wherever the focus is announces it itself, in
+    // words a voice can say (TForm::Announce).
     if (text != old && AccessibleEventsWanted()) {
         QAccessibleEvent named(label, QAccessible::NameChanged);
         SendAccessibleEvent(named);
         QAccessibleTextUpdateEvent updated(label, 0, old, text);
         SendAccessibleEvent(updated);
-        // Orca presents neither of those for a label, so the new text is announced as well.
-        Announce(label->window(), text);
     }
 }
 

@@ -241,6 +241,10 @@ void TForm::Announce(const std::string& text) {
     platform::Announce(FormImplOf(*this).Widget, ToQString(text));
 }
 
+bool TForm::Announcing() const {
+    return AccessibleEventsWanted();
+}
+
 void TForm::Show() {
     FormImpl& self = FormImplOf(*this);
     QWidget* widget = self.Widget;

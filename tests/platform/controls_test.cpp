@@ -376,8 +376,9 @@ TEST_F(ControlsTest, TabEntersARadioGroupAtItsCheckAndTheArrowsMoveIt) {
     EXPECT_TRUE(first->Focused());
 }
 
-// A label names the control it labels, reads as its text through the text interface, and is
-// announced when its text changes.
+// A label names the control it labels, reads as its text through the text interface, and tells
+// readers when its text changes; it announces nothing itself, which the window does in words a
+// voice can say.
 TEST_F(ControlsReadTest, LabelsNameTheirControlAndAreReadAndAnnounced) {
     auto* labelled = new TEdit(Form.get());
     labelled->SetBounds(50, 40, 60, 20);
@@ -405,17 +406,14 @@ TEST_F(ControlsReadTest, LabelsNameTheirControlAndAreReadAndAnnounced) {
     label->SetCaption("*3");
     EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), "*3");
     EXPECT_EQ(read->text(QAccessible::Name).toStdString(), "*3");
-    // Orca presents neither change of a label: the new text is announced as a notification too.
-    ASSERT_EQ(Events.size(), 3u);
+    ASSERT_EQ(Events.size(), 2u);
     EXPECT_EQ(Events[0].Type, QAccessible::NameChanged);
     EXPECT_EQ(Events[1].Type, QAccessible::TextUpdated);
     EXPECT_EQ(Events[1].Name, "*3");
-    EXPECT_EQ(Events[2].Type, QAccessible::ObjectShow);
-    EXPECT_EQ(Events[2].Name, "*3");
     Events.clear();
     label->SetCaption("*3");
     EXPECT_TRUE(Events.empty()) << "the same text again is no change";
     label->SetCaption("");
     EXPECT_EQ(text->characterCount(), 0);
-    EXPECT_EQ(Events.size(), 2u) << "an empty text is not announced";
+    EXPECT_EQ(Events.size(), 2u);
 }

@@ -193,17 +193,19 @@ TEST_F(English, AccessibleNames) {
     EXPECT_EQ(NameOf(Accessible(Form->Edit1)), "Rows");
     EXPECT_EQ(NameOf(Accessible(Form->Edit2)), "Columns");
     EXPECT_EQ(NameOf(Accessible(Form->Button1)), "SET");
-    EXPECT_EQ(NameOf(Accessible(Form->RadioButton2)), "Second / White");
+    EXPECT_EQ(NameOf(Accessible(Form->RadioButton1)), "first, black");
+    EXPECT_EQ(NameOf(Accessible(Form->RadioButton2)), "second, white");
+    EXPECT_EQ(NameOf(Accessible(Form->Button2)), "PLAY");
     QAccessibleInterface* table = Accessible(Form->BoardArea);
     EXPECT_EQ(NameOf(table), "Board of 2 rows and 3 columns");
     QAccessibleTableInterface* cells = table->tableInterface();
     ASSERT_NE(cells, nullptr);
-    EXPECT_EQ(NameOf(cells->cellAt(0, 0)), "row 1, column 1, black");
-    EXPECT_EQ(NameOf(cells->cellAt(0, 1)), "row 1, column 2, empty");
-    EXPECT_EQ(NameOf(cells->cellAt(1, 0)), "row 2, column 1, white");
+    EXPECT_EQ(NameOf(cells->cellAt(0, 0)), "black, row 1, column 1");
+    EXPECT_EQ(NameOf(cells->cellAt(0, 1)), "empty, row 1, column 2");
+    EXPECT_EQ(NameOf(cells->cellAt(1, 0)), "white, row 2, column 1");
     // A cell that changes is named anew in English.
     PressCell(0, 1);
-    EXPECT_EQ(NameOf(cells->cellAt(0, 1)), "row 1, column 2, black");
+    EXPECT_EQ(NameOf(cells->cellAt(0, 1)), "black, row 1, column 2");
 }
 
 // Every text the window can show or speak: what each accessible object of the window says (its
@@ -267,8 +269,8 @@ TEST_F(English, NoTextTheWindowShowsOrSpeaksIsLeftInJapanese) {
         EXPECT_FALSE(HasJapanese(text)) << text;
     }
     // The cells in each state were among them.
-    for (const char* name : {"row 1, column 1, black", "row 1, column 2, empty",
-                             "row 1, column 3, white", "Error: row 1 has no white piece."}) {
+    for (const char* name : {"black, row 1, column 1", "empty, row 1, column 2",
+                             "white, row 1, column 3", "Error: row 1 has no white piece."}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;
     }
 }
@@ -344,7 +346,7 @@ TEST(EnglishTexts, FormatFillsTheTranslatedTemplate) {
     EXPECT_EQ(platform::Format("エラー：%1行に白がありません。", {"12"}),
               "Error: row 12 has no white piece.");
     // A part is never read for markers: a typed "%2" stays as typed.
-    EXPECT_EQ(platform::Format("%1行%2列 黒", {"%2", "5"}), "row %2, column 5, black");
+    EXPECT_EQ(platform::Format("くろ %1ぎょう %2れつ", {"%2", "5"}), "black, row %2, column 5");
     // A text without a translation keeps its own bytes.
     EXPECT_EQ(platform::Translate("Computer Win!!"), "Computer Win!!");
     platform::UseLanguage("ja");

@@ -1,0 +1,31 @@
+// What the window says to a screen reader's user beyond the controls' own names: the rows and the
+// board read out, the value with its meaning, and why a key could not act. Each text is in the
+// chosen language, in words a voice can say; in Japanese they are written in kana, which the
+// voices of a free desktop read, where they would name each kanji a "Chinese letter".
+#pragma once
+
+#include "engine/board.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// One row in one short line: its number, then its pieces from the left by colour and column,
+// then, when it holds one of each, the empty cells between them: "row 3: black 2, white 7, 4
+// empty between". A row holding many pieces (in set-up) names the first few and counts the rest.
+std::string RowReading(const engine::Board& board, std::int32_t row);
+
+// Every row so, top to bottom, with a run of empty rows said once. A board of more rows than are
+// read at once is read from `firstRow` on, as far as the bound, and says how many rows follow.
+std::string BoardReading(const engine::Board& board, std::int32_t firstRow);
+inline constexpr int BoardReadingLines = 16;
+
+// The status label's value and what it means for the player who faces it.
+std::string ValueReading(std::int32_t nimValue);
+
+// Why black may not move to the cell, or nothing when it may.
+std::optional<std::string> RefusalReason(const engine::Board& board, std::int32_t row,
+                                         std::int32_t col);
+
+// What SET made: the new board's size, and whether it has cells to play on.
+std::string NewBoardReading(std::int32_t rowCount, std::int32_t colCount, bool cellsShown);
