@@ -74,6 +74,11 @@ public:
     const TFont& Font() const;
     void SetFont(const TFont& font);
 
+    // The name a screen reader says for the control, in place of its caption or its text (a
+    // label's name is what readers say for the control it labels), shown to readers in the chosen
+    // language's form. The screen shows what it did.
+    void SetAccessibleName(const std::string& name);
+
     TWinControl* Parent() const { return ParentControl; }
     Impl& Internals() { return *Self; }
 
@@ -97,10 +102,6 @@ public:
 
     void SetFocus();
     bool Focused() const;
-
-    // The name a screen reader says for the control, in place of its caption or its label's
-    // text, shown to readers in the chosen language's form. The screen shows what it did.
-    void SetAccessibleName(const std::string& name);
 
 protected:
     TWinControl(TWinControl* parent, std::unique_ptr<Impl> impl);

@@ -4,6 +4,8 @@
 
 #include "platform/texts.h"
 
+#include <tuple>
+
 using namespace platform;
 
 namespace {
@@ -117,10 +119,15 @@ TForm1::TForm1() {
     // full-width letters of ＳＥＴ and ＰＬＡＹ are spelled out as character codes, and the kanji
     // of 黒, 白 and the labels are all one "Chinese letter" to the voices of a free desktop, so the
     // names are in kana, and in English the plain words.
-    //: The rows box as a screen reader names it.
-    Edit1->SetAccessibleName(KELVARO_TEXT("Kelvaro", "たての かず"));
-    //: The columns box as a screen reader names it.
-    Edit2->SetAccessibleName(KELVARO_TEXT("Kelvaro", "よこの かず"));
+    // Orca names a box by its label, so both carry the reading.
+    for (auto [label, edit, name] :
+         {//: The rows box as a screen reader names it.
+          std::tuple{Label1, Edit1, KELVARO_TEXT("Kelvaro", "たての かず")},
+          //: The columns box as a screen reader names it.
+          std::tuple{Label2, Edit2, KELVARO_TEXT("Kelvaro", "よこの かず")}}) {
+        label->SetAccessibleName(name);
+        edit->SetAccessibleName(name);
+    }
     //: The SET button as a screen reader names it.
     Button1->SetAccessibleName(KELVARO_TEXT("Kelvaro", "セット"));
     //: The first radio button as a screen reader names it: the player, black, moves first.

@@ -115,7 +115,8 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            return Label()->text();
+            const QString name = Label()->accessibleName();
+            return name.isEmpty() ? Label()->text() : name;
         }
         return QAccessibleWidget::text(t);
     }
@@ -358,7 +359,7 @@ bool TWinControl::Focused() const {
     return WidgetIn<QWidget>(*this)->hasFocus();
 }
 
-void TWinControl::SetAccessibleName(const std::string& name) {
+void TControl::SetAccessibleName(const std::string& name) {
     Internals().Widget->setAccessibleName(ToQString(Translate(name)));
 }
 

@@ -56,11 +56,11 @@ def objects(pid):
 
 
 # The board's name in each language the game speaks.
-BOARD_NAMES = ("盤", "Board")
+BOARD_NAMES = ("ばん", "Board")
 
 
 def board(everything):
-    # The board offers the table interface; its name is 盤 (Board), then its size once it has one.
+    # The board offers the table interface; its name is ばん (Board), then its size once it has one.
     for node in everything:
         if node.name.split(" ")[0] in BOARD_NAMES and is_table(node):
             return node
@@ -68,13 +68,14 @@ def board(everything):
 
 
 def status(everything):
-    # The panel lists its labels as the window builds them: the instructions, 縦の数, 横の数,
-    # and then the status label.
+    # The panel lists its labels as the window builds them: the instructions, 縦の数, 横の数
+    # (named たての かず and よこの かず for a voice), and then the status label.
     labels = [n for n in everything if n.getRole() == pyatspi.ROLE_LABEL]
     names = [n.name for n in labels]
-    if "横の数" not in names:
-        raise LookupError("no label 横の数")
-    label = labels[names.index("横の数") + 1]
+    columns = [i for i, name in enumerate(names) if name in ("よこの かず", "Columns")]
+    if not columns:
+        raise LookupError("no label よこの かず")
+    label = labels[columns[0] + 1]
     text = label.queryText()
     return text.getText(0, text.characterCount)
 

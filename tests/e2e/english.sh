@@ -87,11 +87,11 @@ scenario_run() {
     set_counts 1 3
     board_layout 1 3
     expect_atspi '1 3' table
-    expect_atspi 'row 1, column 1, empty' cell 0 0
+    expect_atspi 'empty, row 1, column 1' cell 0 0
     choose_black
     click_cell 0 0
     expect_board B..
-    expect_atspi 'row 1, column 1, black' cell 0 0
+    expect_atspi 'black, row 1, column 1' cell 0 0
     press_play
     expect_box_reads refused "Error: row 1 has no white piece."
 
@@ -118,27 +118,27 @@ scenario_run() {
     type_into 1 1
     keys Tab Tab Return
     expect_board ...
-    expect_atspi 'row 1, column 1, empty' cell 0 0
+    expect_atspi 'empty, row 1, column 1' cell 0 0
     # SET has the focus: the checked radio button, PLAY, then the board.
     keys Tab Tab Tab
-    expect_atspi 'row 1, column 1, empty' focused
+    expect_atspi 'empty, row 1, column 1' focused
     keys space
     expect_board B..
-    expect_atspi 'row 1, column 1, black' focused
+    expect_atspi 'black, row 1, column 1' focused
     keys shift+Tab shift+Tab Down Tab Tab End space
     expect_board B.W
-    expect_atspi 'row 1, column 3, white' focused
+    expect_atspi 'white, row 1, column 3' focused
     keys shift+Tab shift+Tab Up Tab Return
     no_box || fail "PLAY refused B.W from the keyboard"
     keys Tab Home Right space
     expect_box_reads keyboard-win "Congratulation!! You Win!!"
     expect_board .BW
-    expect_atspi 'row 1, column 2, black' cell 0 1
+    expect_atspi 'black, row 1, column 2' cell 0 1
     finish_game
 
     # The locale never changes the language: an English desktop still gets the game's own texts.
     start_with -- LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 LANGUAGE=en
-    expect_atspi '縦の数|横の数' edits
+    expect_atspi 'たての かず|よこの かず' edits
     finish_game
 
     # A language the game has no texts in is refused on one line, before any window.

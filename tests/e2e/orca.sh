@@ -117,126 +117,168 @@ scenario_orca() {
     # closes, and Orca says where it is.
     step window
     start_game QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    hears '縦の数 text'
+    hears 'たての かず text'
 
     # A count that is no number: the error box is read, text and all, and closing it says where
     # the focus is back.
     step typing ctrl+a x Tab ctrl+a 4 Tab
-    hears 'ＳＥＴ push button'
+    hears 'セット push button'
     step refused_count Return
     await_box
     hears 'OK push button'
     step count_box_closed Escape
     retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Escape"
-    hears 'ＳＥＴ push button'
+    hears 'セット push button'
+
+    # Before the first SET: PLAY and a key on the board say there is no board yet.
+    step early_radio Tab
+    hears 'selected radio button'
+    step early_play_button Tab
+    hears 'プレイ push button'
+    step early_play Return
+    hears 'notification まだ ばんが ありません、さきに セットを おしてください'
+    step early_board Tab
+    hears 'ばん canvas'
+    step early_key Right
+    hears 'notification まだ ばんが ありません、*'
+    step back_to_set shift+Tab shift+Tab shift+Tab
+    hears 'セット push button'
 
     step count_boxes shift+Tab shift+Tab
-    hears '縦の数 text'
+    hears 'たての かず text'
     step counts ctrl+a 1 Tab ctrl+a 4 Tab
-    hears 'ＳＥＴ push button'
+    hears 'セット push button'
     step set Return
+    hears 'notification あたらしい ばん 1ぎょう 4れつ'
     board_layout 1 4
     expect_board ....
     step radio Tab
     hears 'selected radio button'
     step play_button Tab
-    hears 'ＰＬＡＹ push button'
+    hears 'プレイ push button'
     # PLAY on an empty board: the validation message.
     step refused_play Return
     await_box
     hears 'OK push button'
     step play_box_closed Escape
     retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Escape"
-    hears 'ＰＬＡＹ push button'
+    hears 'プレイ push button'
 
     # Set-up with the keyboard: black at the end of the row, then white at its start.
     step board Tab
-    hears '1行1列 空き'
+    hears 'あき 1ぎょう 1れつ'
     step end End
-    hears '1行4列 空き'
+    hears 'あき 1ぎょう 4れつ'
     step put_black space
-    hears '1行4列 黒'
+    hears 'くろ 1ぎょう 4れつ'
     # One key a step where Orca's words are judged: of focus changes quicker than it reads, it
     # reads only the last.
     step to_radio shift+Tab shift+Tab
-    hears '先手 / 黒'
+    hears 'せんて、くろ'
     step to_white Down
-    hears '後手 / 白'
+    hears 'ごて、しろ'
     step to_play Tab
-    hears 'ＰＬＡＹ push button'
+    hears 'プレイ push button'
     step back_to_board Tab
-    hears '1行4列 黒'
+    hears 'くろ 1ぎょう 4れつ'
     step home Home
-    hears '1行1列 空き'
+    hears 'あき 1ぎょう 1れつ'
     step put_white space
-    hears '1行1列 白'
+    hears 'しろ 1ぎょう 1れつ'
     expect_board W..B
     step to_radio_again shift+Tab shift+Tab
-    hears '後手 / 白'
+    hears 'ごて、しろ'
     step to_black Up
-    hears '先手 / 黒'
+    hears 'せんて、くろ'
     step play_button_again Tab
-    hears 'ＰＬＡＹ push button'
+    hears 'プレイ push button'
     step play Return
+    hears 'notification ゲーム かいし、あなたの てばんです'
     step board_again Tab
-    hears '1行1列 白'
+    hears 'しろ 1ぎょう 1れつ'
 
     # Play: a move that is not allowed changes nothing, a legal one is heard with the answer.
     step illegal space
+    hears 'notification うごかせません、しろの こまが います'
     step right Right
-    hears '1行2列 空き'
+    hears 'あき 1ぎょう 2れつ'
     step right_again Right
-    hears '1行3列 空き'
+    hears 'あき 1ぎょう 3れつ'
     step move space
-    hears 'notification 0'
+    hears 'notification あたい 0、*'
     expect_board .WB.
+    # The position from the keyboard: the row, the board, the value again, piece to piece.
+    step row_key r
+    hears 'notification 1ぎょう *'
+    step board_key b
+    hears 'notification 1ぎょう *'
+    step value_key v
+    hears 'notification あたい 0、*'
+    step piece_left ctrl+Left
+    hears 'しろ 1ぎょう 2れつ'
+    step no_piece_left ctrl+Left
+    hears 'notification ひだりに こまは ありません'
+    step piece_right ctrl+Right
+    hears 'くろ 1ぎょう 3れつ'
     step right_end Right
-    hears '1行4列 空き'
+    hears 'あき 1ぎょう 4れつ'
     step last_move Return
     await_box
     hears 'OK push button'
     step end_box_closed Return
     retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Return"
-    hears '1行4列 黒'
+    hears 'くろ 1ぎょう 4れつ'
     step game_over
 
     stop_orca
-    judge_has window "$TITLE frame" '縦の数 text'
+    judge_has window "$TITLE frame" 'たての かず text'
     judge_has refused_count 'alert Kelvaro' "*'x'*" 'OK push button'
-    judge count_box_closed "$TITLE frame" 'ＳＥＴ push button'
+    judge count_box_closed "$TITLE frame" 'セット push button'
+    judge early_play 'notification まだ ばんが ありません、さきに セットを おしてください'
+    judge early_board 'ばん canvas'
+    judge early_key 'notification まだ ばんが ありません、たての かずと よこの かずを きめて セットを おしてください'
     # Orca reads a count box's name on Tab; going back with Shift+Tab it sometimes reads only the
     # text that Qt selects as the box takes the focus, so only the box it stops in is judged.
-    judge_has count_boxes '縦の数 text'
-    judge set
-    judge radio '先手 / 黒' 'selected radio button'
-    judge play_button 'ＰＬＡＹ push button'
+    judge_has count_boxes 'たての かず text'
+    judge set 'notification あたらしい ばん 1ぎょう 4れつ'
+    judge radio 'せんて、くろ' 'selected radio button'
+    judge play_button 'プレイ push button'
     judge refused_play 'alert Kelvaro' 'エラー：1行に黒がありません。' 'OK push button'
-    judge play_box_closed "$TITLE frame" 'ＰＬＡＹ push button'
-    # Entering the board names it with its size; the cursor's cell follows, and only that cell.
-    judge board '盤 1行4列 canvas' '1行1列 空き'
-    judge end '1行4列 空き'
-    judge put_black '1行4列 黒'
-    judge_has to_radio '先手 / 黒' 'selected radio button'
-    judge to_white '後手 / 白' 'selected radio button'
-    judge to_play 'ＰＬＡＹ push button'
-    judge back_to_board '盤 1行4列 canvas' '1行4列 黒'
-    judge home '1行1列 空き'
-    judge put_white '1行1列 白'
-    judge_has to_radio_again '後手 / 白' 'selected radio button'
-    judge to_black '先手 / 黒' 'selected radio button'
-    judge play_button_again 'ＰＬＡＹ push button'
-    judge play
-    judge board_again '盤 1行4列 canvas' '1行1列 白'
-    judge illegal
-    judge right '1行2列 空き'
-    judge right_again '1行3列 空き'
-    # Black's move where the cursor is, the computer's answer, then the status; the focus stays.
-    judge move '1行3列 黒' 'notification 白 1行1列から1行2列へ' 'notification 0'
-    judge right_end '1行4列 空き'
-    # The box takes the focus at once, and Orca skips the cell it is leaving: black's move is heard
-    # when the box has closed.
-    judge last_move 'notification 白 1行2列から1行3列へ' 'alert Kelvaro' 'Computer Win!!' 'OK push button'
-    judge end_box_closed "$TITLE frame" '盤 1行4列 canvas' '1行4列 黒'
+    judge play_box_closed "$TITLE frame" 'プレイ push button'
+    # Entering the board names it with its size; the cursor's cell follows, and only that cell,
+    # what stands there first.
+    judge board 'ばん 1ぎょう 4れつ canvas' 'あき 1ぎょう 1れつ'
+    judge end 'あき 1ぎょう 4れつ'
+    judge put_black 'くろ 1ぎょう 4れつ'
+    judge_has to_radio 'せんて、くろ' 'selected radio button'
+    judge to_white 'ごて、しろ' 'selected radio button'
+    judge to_play 'プレイ push button'
+    judge back_to_board 'ばん 1ぎょう 4れつ canvas' 'くろ 1ぎょう 4れつ'
+    judge home 'あき 1ぎょう 1れつ'
+    judge put_white 'しろ 1ぎょう 1れつ'
+    judge_has to_radio_again 'ごて、しろ' 'selected radio button'
+    judge to_black 'せんて、くろ' 'selected radio button'
+    judge play_button_again 'プレイ push button'
+    judge play 'notification ゲーム かいし、あなたの てばんです'
+    judge board_again 'ばん 1ぎょう 4れつ canvas' 'しろ 1ぎょう 1れつ'
+    judge illegal 'notification うごかせません、しろの こまが います'
+    judge right 'あき 1ぎょう 2れつ'
+    judge right_again 'あき 1ぎょう 3れつ'
+    # Black's move where the cursor is, the computer's answer, then the value and what it means;
+    # the focus stays.
+    judge move 'くろ 1ぎょう 3れつ' 'notification しろ 1ぎょう 1れつ から 2れつへ' \
+        'notification あたい 0、かてる てが ありません'
+    judge row_key 'notification 1ぎょう しろ 2れつ、くろ 3れつ、あいだの あき 0'
+    judge board_key 'notification 1ぎょう しろ 2れつ、くろ 3れつ、あいだの あき 0'
+    judge value_key 'notification あたい 0、かてる てが ありません'
+    judge piece_left 'しろ 1ぎょう 2れつ'
+    judge no_piece_left 'notification ひだりに こまは ありません'
+    judge piece_right 'くろ 1ぎょう 3れつ'
+    judge right_end 'あき 1ぎょう 4れつ'
+    # The end in order: black's last move, the computer's answer, then the box; no value after it.
+    judge last_move 'notification くろ 1ぎょう 4れつ' 'notification しろ 1ぎょう 2れつ から 3れつへ' \
+        'alert Kelvaro' 'Computer Win!!' 'OK push button'
+    judge end_box_closed "$TITLE frame" 'ばん 1ぎょう 4れつ canvas' 'くろ 1ぎょう 4れつ'
 }
 
 scenario_orca

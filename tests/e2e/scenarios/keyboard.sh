@@ -33,12 +33,12 @@ scenario_keyboard() {
     # A reader that listens from the start, as a desktop's screen reader does.
     watch_atspi
     start_game QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    expect_atspi '縦の数|横の数' edits
+    expect_atspi 'たての かず|よこの かず' edits
     expect_atspi '0 0' table
 
     # The focus starts in the row count, with no click: without a window manager the game takes
     # the focus itself, as a window manager gives it.
-    expect_atspi 縦の数 focus
+    expect_atspi 'たての かず' focus
     keys ctrl+a 1 Tab ctrl+a 4 Tab Return
     board_layout 1 4
     expect_board ....
@@ -48,7 +48,7 @@ scenario_keyboard() {
     # SET, the checked 先手 / 黒, PLAY, then the board: its cursor starts on the first cell.
     keys Tab Tab Tab
     expect_cursor 0 0
-    expect_atspi '1行1列 空き' focused
+    expect_atspi 'あき 1ぎょう 1れつ' focused
     keys End space
     expect_board ...B
     expect_cursor 0 3
@@ -57,7 +57,7 @@ scenario_keyboard() {
     expect_cursor 0 0
     keys space
     expect_board W..B
-    expect_atspi '1行1列 白' focused
+    expect_atspi 'しろ 1ぎょう 1れつ' focused
 
     # Black moves first: the check goes back to 先手 / 黒, and Return presses PLAY.
     keys shift+Tab shift+Tab Up Tab Return
@@ -66,21 +66,21 @@ scenario_keyboard() {
     heard_from_here
     keys Tab
     expect_cursor 0 0
-    expect_heard 'focus 1行1列 白'
+    expect_heard 'focus しろ 1ぎょう 1れつ'
     keys Right Right
     expect_cursor 0 2
-    expect_heard 'focus 1行2列 空き'
-    expect_heard 'focus 1行3列 空き'
-    expect_atspi '1行3列 空き' focused
+    expect_heard 'focus あき 1ぎょう 2れつ'
+    expect_heard 'focus あき 1ぎょう 3れつ'
+    expect_atspi 'あき 1ぎょう 3れつ' focused
     keys space
-    expect_heard 'focus 1行3列 黒'
-    expect_heard 'name 1行2列 白'
-    expect_heard 'name 1行1列 空き'
+    expect_heard 'focus くろ 1ぎょう 3れつ'
+    expect_heard 'name しろ 1ぎょう 2れつ'
+    expect_heard 'name あき 1ぎょう 1れつ'
     expect_heard 'name 0'
     # White answers beside black, and the status label reads the position's value.
     expect_board .WB.
-    expect_atspi '1行3列 黒' cell 0 2
-    expect_atspi '1行2列 白' cell 0 1
+    expect_atspi 'くろ 1ぎょう 3れつ' cell 0 2
+    expect_atspi 'しろ 1ぎょう 2れつ' cell 0 1
     expect_atspi '[0]' status
     label_reads 0 || fail "the status label does not read 0"
     keys Right Return
@@ -94,7 +94,7 @@ scenario_keyboard() {
     expect_board ..WB
     expect_atspi '[0]' status
     expect_cursor 0 3
-    expect_atspi '1行4列 黒' focus
+    expect_atspi 'くろ 1ぎょう 4れつ' focus
     # Away from the board the cursor is gone and the board is as the game drew it.
     keys Tab
     retry "$E2E_TIMEOUT" no_cursor || fail "the cursor stayed after the board lost the focus"
