@@ -61,6 +61,8 @@ void PrintUsage(std::ostream& out, const TProgramInfo& program, const std::strin
         << "  -platform NAME      use this Qt platform: xcb (X11) or wayland\n"
         << "  -display DISPLAY    use this X display instead of $DISPLAY\n"
         << "Qt's other standard options work as well; see the manual page " << title << "(6).\n\n"
+        << "The keys that play the game, and those that read the board to a screen reader,\n"
+        << "are listed under Keys in the manual page " << title << "(6).\n\n"
         << "With both an X server and a Wayland compositor there, as on a Wayland desktop with\n"
         << "XWayland, the game runs on X11, where it can centre its window; QT_QPA_PLATFORM or\n"
         << "-platform chooses otherwise.\n\n"
