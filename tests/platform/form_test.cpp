@@ -413,7 +413,7 @@ TEST_F(KeyPreviewTest, TheFormHearsEachKeyOnceBeforeTheFocusedControl) {
         {Qt::Key_Backspace, Qt::NoModifier, vkBack, 0, "a"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(QTest::toString(QKeySequence(c.QtKey | c.Modifiers)));
+        SCOPED_TRACE(QKeySequence(c.QtKey | c.Modifiers).toString().toStdString());
         Keys.clear();
         Key(c.QtKey, c.Modifiers);
         ASSERT_EQ(Keys.size(), 1u);
