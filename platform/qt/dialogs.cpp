@@ -9,14 +9,21 @@
 #include "platform/texts.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
+#include <QMargins>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSizePolicy>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
 #include <cstddef>
 #include <iostream>
 #include <string>
@@ -35,9 +42,40 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event); // fixes the box's size
+        WidenForTitle();
         CentreOnScreen(*this);
         ShowTitleAsGiven(*this);
         TakeFocusWithoutWindowManager(*this);
+    }
+
+    // A window manager draws the title in the frame beside its icon and buttons, and cuts one
+    // that does not fit: the narrow box of "Computer Win!!" was titled "K…ro" under openbox. The
+    // title bar's font is the window manager's, which a program cannot read; the box's font in
+    // bold, as title bars mostly set it, stands in for it, and the icon, each of up to four
+    // buttons and the room the title keeps around it take about the title bar's height each. An
+    // empty row of that width across the box makes the box's own sizing, which fixes its size on
+    // every layout, keep it at least so wide. Without a frame there is no title to fit.
+    void WidenForTitle() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        const double bar = Widened || grid == nullptr ? 0 : FrameOf(*this).Top;
+        if (bar <= 0) {
+            return;
+        }
+        Widened = true;
+        QFont bold = font();
+        bold.setBold(true);
+        const int needed = QFontMetrics(bold).horizontalAdvance(windowTitle()) +
+                           static_cast<int>(std::ceil(6 * bar));
+        if (width() >= needed) {
+            return;
+        }
+        const QMargins margins = grid->contentsMargins();
+        grid->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0,
+                                      QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+        // The box sizes itself again once its layout has run; that is done now, so that it is
+        // centred at its final size.
+        QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
     }
 
     // The box offers no minimise button, yet some window managers minimise a dialog anyway, and
@@ -52,6 +90,9 @@ protected:
             });
         }
     }
+
+private:
+    bool Widened = false;
 };
 
 // A box lays its text out as one paragraph, in a time that grows with its length: the error box

@@ -83,9 +83,10 @@ std::vector<std::uint32_t> Values(xcb_connection_t* connection, xcb_window_t win
     return ValuesOf(connection, AskValues(connection, window, property));
 }
 
-// The frame the window manager puts, or will put, around the window, in the widget's logical
-// pixels; all zero without a window manager. A window manager that announces the request
-// answers it at once; should it not, the wait ends after a fifth of a second.
+} // namespace
+
+// A window manager that announces the request answers it at once; should it not, the wait ends
+// after a fifth of a second.
 FrameExtents FrameOf(QWidget& window) {
     xcb_connection_t* connection = XConnection();
     if (connection == nullptr) {
@@ -141,6 +142,8 @@ FrameExtents FrameOf(QWidget& window) {
     const double ratio = window.devicePixelRatioF();
     return {values[0] / ratio, values[1] / ratio, values[2] / ratio, values[3] / ratio};
 }
+
+namespace {
 
 class DestroyedFromOutside final : public QAbstractNativeEventFilter {
 public:

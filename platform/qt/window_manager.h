@@ -15,6 +15,10 @@ struct FrameExtents {
     double Left = 0, Right = 0, Top = 0, Bottom = 0;
 };
 
+// The frame the window manager puts, or will put, around a top-level window, in the widget's
+// logical pixels; all zero without a window manager or off X11.
+FrameExtents FrameOf(QWidget& window);
+
 // Where the client area of a window goes so that the whole window, frame included, is at the
 // centre of `screen`. A window whose frame would then reach above or left of the work area (one
 // larger than the screen, or under a panel) keeps its frame's top-left corner on the work area

@@ -29,8 +29,28 @@ green_in_box() {
     echo "$green"
 }
 
+# title_ink: the width of the widest run of light pixels in the box's title bar, with gaps of up to
+# three pixels inside a run. That run is the title's text: the icon's light squares and each
+# button's sign are narrower, and a title cut short, such as "K…ro", is narrower than the whole.
+title_ink() {
+    local left right top
+    read -r left right top _ < <(frame_extents "$BOX")
+    shot
+    convert "$SHOT" -crop "$((BW + left + right))x$top+$((BX - left))+$((BY - top))" +repage \
+        -colorspace gray -threshold 90% txt:- |
+        awk -F'[,: ]+' -v start=-1 -v width=$((BW + left + right)) 'NR > 1 && /#FFFFFF/ { light[$1] = 1 }
+            END {
+                for (x = 0; x <= width + 4; x++) {
+                    if (x in light) { if (start < 0 || x - last > 4) start = x; last = x
+                                      if (last - start + 1 > widest) widest = last - start + 1 }
+                }
+                print widest + 0
+            }'
+}
+
 # A message box is a dialog of the main window: framed with a title and a close button only,
-# centred with its frame, kept above the window and tied to it; its one OK button is plain; and a
+# centred with its frame, kept above the window and tied to it, and wide enough for its whole title
+# even when its text is short; its one OK button is plain; and a
 # window manager's minimising does not take the game away.
 scenario_box_manners() {
     start_x
@@ -75,7 +95,26 @@ scenario_box_manners() {
         retry "$E2E_TIMEOUT" both_shown ||
             fail "after minimising the box the window is $(window_state "$MAIN"), the box $(window_state "$BOX")"
         one_box || fail "the box is gone after minimising it"
+        local whole
+        whole=$(title_ink)
     fi
     close_box
     expect_board ..BW
+    if [ -n "${E2E_WM:-}" ]; then
+        # The narrow box of the lost game is wide enough for the whole title, as the wide one is.
+        press_set
+        expect_board ....
+        place W..B
+        press_play
+        click_cell 0 2
+        expect_board .WB.
+        click_cell 0 3
+        await_box
+        local narrow
+        narrow=$(title_ink)
+        log "the title's text is $whole pixels wide in the wide box, $narrow in the narrow one (${BW}x$BH)"
+        ((whole > 0 && narrow >= whole - 1 && narrow <= whole + 1)) ||
+            fail "the narrow box cuts its title: $narrow pixels of text, not $whole"
+        close_box
+    fi
 }
