@@ -1,0 +1,132 @@
+#!/bin/bash
+# A whole keyboard game heard through Orca in English (--lang=en): every key answered, the board
+# read from R and B, the value after each computer turn, the same value again too, and the end in
+# order (lib/orca.sh has how it is run and judged). The computer's moves are its only winning ones.
+# shellcheck disable=SC2317  # the steps are called through their names
+set -euo pipefail
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# shellcheck source=tests/e2e/lib/orca.sh
+source "$E2E_DIR/lib/orca.sh"
+
+scenario_orca_english() {
+    start_x
+    start_a11y
+    start_orca
+    step window
+    launch_game DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 -- --lang=en
+    retry "$E2E_TIMEOUT" find_main || fail "no main window appeared; game log: $(cat "$WORK/game.log")"
+    read_origin
+    hears 'Rows text'
+
+    # Before the first SET: a key on the board and PLAY say there is no board yet.
+    step early_board Tab Tab Tab Tab Tab
+    hears 'Board canvas'
+    step early_key r
+    hears 'notification no board yet*'
+    step early_play_button shift+Tab
+    hears 'PLAY push button'
+    step early_play Return
+    hears 'notification no board yet: press SET first'
+    step to_rows shift+Tab shift+Tab shift+Tab shift+Tab
+    hears 'Rows text'
+    step counts ctrl+a 2 Tab ctrl+a 4 Tab
+    hears 'SET push button'
+    step set Return
+    hears 'notification new board: 2 rows, 4 columns'
+
+    # Black at the start of both rows, white at their ends.
+    step to_board Tab Tab Tab
+    hears 'empty, row 1, column 1'
+    step black_1 space
+    hears 'black, row 1, column 1'
+    step black_2 Down space
+    hears 'black, row 2, column 1'
+    step to_radio shift+Tab shift+Tab
+    hears 'first, black'
+    step to_white Down
+    hears 'second, white'
+    step board_for_white Tab Tab
+    hears 'black, row 2, column 1'
+    step white_2 End space
+    hears 'white, row 2, column 4'
+    step white_1 Up space
+    hears 'white, row 1, column 4'
+    step back_to_radio shift+Tab shift+Tab
+    hears 'second, white'
+    step to_black Up
+    hears 'first, black'
+    step play Tab Return
+    hears 'notification game started: your move'
+    step board Tab
+    hears 'white, row 1, column 4'
+
+    step board_key b
+    hears 'notification row 1: *'
+    step value_key v
+    hears 'notification no value yet*'
+    step refused space
+    hears 'notification not allowed*'
+    step piece_left ctrl+Left
+    hears 'black, row 1, column 1'
+    step no_piece_left ctrl+Left
+    hears 'notification no piece to the left'
+    step right Right
+    hears 'empty, row 1, column 2'
+    step move space
+    hears 'notification value *'
+    step right_again Right
+    hears 'empty, row 1, column 3'
+    step move_again space
+    hears 'notification value *'
+    step row_key r
+    hears 'notification row 1: *'
+    step value_again v
+    hears 'notification value *'
+    step edge Up
+    hears 'notification edge of the board'
+    step home Home
+    hears 'empty, row 1, column 1'
+    step last_move space
+    await_box
+    hears 'OK push button'
+    step end_box_closed Return
+    retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Return"
+    hears 'black, row 1, column 1'
+    step game_over v
+    hears 'notification the game is over*'
+    step finished
+
+    stop_orca
+    judge_has early_board 'Board canvas'
+    judge early_key 'notification no board yet: choose the rows and columns and press SET'
+    judge early_play 'notification no board yet: press SET first'
+    judge set 'notification new board: 2 rows, 4 columns'
+    judge_has to_board 'Board of 2 rows and 4 columns canvas' 'empty, row 1, column 1'
+    judge to_white 'second, white' 'selected radio button'
+    judge to_black 'first, black' 'selected radio button'
+    judge_has play 'PLAY push button' 'notification game started: your move'
+    judge board 'Board of 2 rows and 4 columns canvas' 'white, row 1, column 4'
+    judge board_key 'notification row 1: black 1, white 4, 2 empty between. row 2: black 1, white 4, 2 empty between'
+    judge value_key "notification no value yet: it comes after the computer's move"
+    judge refused 'notification not allowed: the white piece is here'
+    judge piece_left 'black, row 1, column 1'
+    judge no_piece_left 'notification no piece to the left'
+    # A value after each computer turn, the same one the second time.
+    judge move 'black, row 1, column 2' 'notification white from row 2, column 4 to column 3' \
+        'notification value 0: no winning move'
+    judge move_again 'black, row 1, column 3' 'notification white from row 2, column 3 to column 2' \
+        'notification value 0: no winning move'
+    judge row_key 'notification row 1: black 3, white 4, 0 empty between'
+    judge value_again 'notification value 0: no winning move'
+    judge edge 'notification edge of the board'
+    # The end in order: black's last move, the computer's answer, the box; no value after it.
+    judge last_move 'notification black, row 1, column 1' 'notification white from row 1, column 4 to column 2' \
+        'alert Kelvaro' 'Computer Win!!' 'OK push button'
+    judge end_box_closed "$TITLE frame" 'Board of 2 rows and 4 columns canvas' 'black, row 1, column 1'
+    judge game_over 'notification the game is over: press SET to play again'
+}
+
+scenario_orca_english
+finish_game
+log "PASS: orca_english"
