@@ -418,6 +418,10 @@ TEST(EnglishTexts, HelpNamesTheLanguages) {
     EXPECT_NE(out.str().find("  --lang=LANGUAGE     show the texts in LANGUAGE: ja, en\n"),
               std::string::npos)
         << out.str();
+    // Where the keys are listed, the screen reader's among them.
+    EXPECT_NE(out.str().find("are listed under Keys in the manual page Kelvaro(6)."),
+              std::string::npos)
+        << out.str();
 }
 
 } // namespace
