@@ -110,19 +110,27 @@ void DrawBoard(TCanvas& canvas, const BoardLayout& layout, const engine::Board& 
     }
 }
 
-void DrawCursor(TCanvas& canvas, const BoardLayout& layout, CellRef cell) {
+void DrawCursor(TCanvas& canvas, const BoardLayout& layout, CellRef cell, engine::CellState piece) {
     const CellBox box = CellBoxOf(layout, cell);
     const int size = layout.CellWidth;
     const int thickness = std::clamp(size / 12, 1, 4);
     canvas.Brush.Color = CursorColour;
     if (size <= 2 * thickness) {
         canvas.FillRect(box.X1, box.Y1, box.X2, box.Y2);
-        return;
+    } else {
+        canvas.FillRect(box.X1, box.Y1, box.X2, box.Y1 + thickness);
+        canvas.FillRect(box.X1, box.Y2 - thickness, box.X2, box.Y2);
+        canvas.FillRect(box.X1, box.Y1 + thickness, box.X1 + thickness, box.Y2 - thickness);
+        canvas.FillRect(box.X2 - thickness, box.Y1 + thickness, box.X2, box.Y2 - thickness);
     }
-    canvas.FillRect(box.X1, box.Y1, box.X2, box.Y1 + thickness);
-    canvas.FillRect(box.X1, box.Y2 - thickness, box.X2, box.Y2);
-    canvas.FillRect(box.X1, box.Y1 + thickness, box.X1 + thickness, box.Y2 - thickness);
-    canvas.FillRect(box.X2 - thickness, box.Y1 + thickness, box.X2, box.Y2 - thickness);
+    // A disc touches its box in the middle of each side, where the frame would flatten it into a
+    // square; drawn again over the frame, exactly as the board draws it, it stays round, and the
+    // frame shows in the four corners around it. A disc of fewer than five pixels fills the
+    // corners too, and would hide the frame; so small a disc is no circle anyway, and the frame
+    // stays over it.
+    if (piece != engine::Empty && size >= SmallestRoundDisc) {
+        DrawPiece(canvas, layout, cell, piece);
+    }
 }
 
 std::string CellName(std::int32_t r, std::int32_t c, engine::CellState state) {

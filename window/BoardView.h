@@ -66,9 +66,14 @@ void DrawBoard(platform::TCanvas& canvas, const BoardLayout& layout, const engin
 // uses and that stands out on a red, a black and a white cell alike.
 inline constexpr platform::TColor CursorColour = 0xFF9900;
 
+// The smallest cell whose disc leaves the corners of its box free.
+inline constexpr int SmallestRoundDisc = 5;
+
 // A frame of CursorColour along the inside of the cell's box, covering the whole of a cell too
-// small for a frame with a hole.
-void DrawCursor(platform::TCanvas& canvas, const BoardLayout& layout, CellRef cell);
+// small for a frame with a hole, with the cell's piece, if any, drawn over it whole in a cell of
+// SmallestRoundDisc pixels or more.
+void DrawCursor(platform::TCanvas& canvas, const BoardLayout& layout, CellRef cell,
+                engine::CellState piece);
 
 // What a screen reader says for the cell: what stands there, so that it is heard first, then its
 // row and column, counted from 1 as the game's messages count rows.

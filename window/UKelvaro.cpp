@@ -261,7 +261,7 @@ void TForm1::BoardPaintOverlay(TObject*, TCanvas& canvas) {
     if (!CursorShown()) {
         return;
     }
-    DrawCursor(canvas, Layout, Cursor);
+    DrawCursor(canvas, Layout, Cursor, engine::StateAt(*Board, Cursor.Row, Cursor.Col));
 }
 
 // A set-up click toggles a piece of the chosen colour, replacing one of the other colour.

@@ -94,10 +94,10 @@ text_contrast "first move" $((PANEL_X + 40)) $((PANEL_Y + 464)) 97 17 "$WINDOW"
 text_contrast "second move" $((PANEL_X + 40)) $((PANEL_Y + 497)) 97 17 "$WINDOW"
 text_contrast "PLAY" $((PANEL_X + 27)) $((PANEL_Y + 523)) 69 19
 
-# cursor_shown ROW COL: the keyboard cursor's blue frame shows on the cell's left edge.
+# cursor_shown ROW COL: the keyboard cursor's blue frame shows in the cell's top-left corner.
 cursor_shown() {
     shot
-    [ "$(client_pixel $((GRID_LEFT + $2 * CELL + 1)) $((GRID_TOP + $1 * CELL + CELL / 2)))" = "$CURSOR" ]
+    [ "$(client_pixel $((GRID_LEFT + $2 * CELL + 1)) $((GRID_TOP + $1 * CELL + 1)))" = "$CURSOR" ]
 }
 
 # The board keeps its red, black and white beside the scheme's form colour, and the keyboard

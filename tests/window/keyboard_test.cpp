@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -255,43 +256,72 @@ TEST_F(Keyboard, AClickLeavesTheFocusAndThePixelsAloneUnlessTheBoardHasTheFocus)
     EXPECT_EQ(Form->Cursor, (CellRef{4, 5}));
 }
 
-// The cursor is drawn over the board on screen only: it shows on an empty, a black and a white
-// cell, its colour is none the board uses, and once the board loses the focus the screen is the
-// game's drawing again, pixel for pixel.
-TEST_F(Keyboard, TheCursorsPixelsAppearOnEveryKindOfCellAndVanish) {
-    SetUpPosition({"BW.", "..."});
-    const QImage drawn = Square();
-    ASSERT_FALSE(Holds(drawn, CursorColour));
-    const QImage before = Shown().copy(0, 0, 600, 600);
-    ASSERT_EQ(before, drawn);
-    FocusBoard();
-    for (const int col : {0, 1, 2}) {
-        CursorTo({0, col});
-        const QImage shown = Shown();
-        const CellBox box = CellBoxOf(Form->Layout, {0, col});
-        const int midY = (box.Y1 + box.Y2) / 2;
-        const int midX = (box.X1 + box.X2) / 2;
-        for (const QPoint p : {QPoint(box.X1, midY), QPoint(box.X2 - 1, midY), QPoint(midX, box.Y1),
-                               QPoint(midX, box.Y2 - 1), QPoint(box.X1 + 1, box.Y1 + 1)}) {
-            EXPECT_EQ(ColourAt(shown, p.x(), p.y()), CursorColour)
-                << "cell 0, " << col << " at " << p.x() << ", " << p.y();
-        }
-        EXPECT_EQ(ColourAt(shown, midX, midY), ColourAt(drawn, midX, midY))
-            << "the cell's own drawing shows inside the cursor";
-        // Only the cursor's cell differs from the game's drawing.
-        QImage outside = shown.copy(0, 0, 600, 600);
-        QImage expected = drawn;
-        for (int y = box.Y1; y < box.Y2; ++y) {
-            for (int x = box.X1; x < box.X2; ++x) {
-                outside.setPixel(x, y, 0);
-                expected.setPixel(x, y, 0);
+// The cursor is drawn over the board on screen only: a frame that shows in every corner of an
+// empty, a black and a white cell at every cell size, whole round an empty one, while a disc keeps
+// every pixel of its own, so that it stays round. Its colour is none the board uses, and once the
+// board loses the focus the screen is the game's drawing again, pixel for pixel.
+TEST_F(Keyboard, TheCursorFramesEveryKindOfCellLeavesDiscsRoundAndVanishes) {
+    // One row of black, white and empty cells: 3 columns give cells of 120 pixels, 7 of 66 (the
+    // 8 x 8 board's), 20 of 27, 48 of 12, 118 of 5, the smallest whose disc stays round, and 198
+    // of 3, whose disc the frame covers so as to be seen at all.
+    for (const int columns : {3, 7, 20, 48, 118, 198}) {
+        SCOPED_TRACE("columns " + std::to_string(columns));
+        SetUpPosition({"BW" + std::string(static_cast<std::size_t>(columns - 2), '.')});
+        const QImage drawn = Square();
+        ASSERT_FALSE(Holds(drawn, CursorColour));
+        const QImage before = Shown().copy(0, 0, 600, 600);
+        ASSERT_EQ(before, drawn);
+        FocusBoard();
+        for (const int col : {0, 1, 2}) {
+            CursorTo({0, col});
+            const QImage shown = Shown();
+            const CellBox box = CellBoxOf(Form->Layout, {0, col});
+            SCOPED_TRACE("cell 0, " + std::to_string(col) + ", " + std::to_string(box.X2 - box.X1) +
+                         " pixels");
+            for (const QPoint p : {QPoint(box.X1, box.Y1), QPoint(box.X2 - 1, box.Y1),
+                                   QPoint(box.X1, box.Y2 - 1), QPoint(box.X2 - 1, box.Y2 - 1)}) {
+                EXPECT_EQ(ColourAt(shown, p.x(), p.y()), CursorColour)
+                    << "no frame in the corner " << p.x() << ", " << p.y();
             }
+            // Only the cursor's cell differs from the game's drawing.
+            QImage outside = shown.copy(0, 0, 600, 600);
+            QImage expected = drawn;
+            for (int y = box.Y1; y < box.Y2; ++y) {
+                for (int x = box.X1; x < box.X2; ++x) {
+                    outside.setPixel(x, y, 0);
+                    expected.setPixel(x, y, 0);
+                }
+            }
+            EXPECT_EQ(outside, expected);
+            if (box.X2 - box.X1 < SmallestRoundDisc) {
+                continue;
+            }
+            // Where a disc touches its box, in the middle of each side, the disc's edge shows.
+            const int midY = (box.Y1 + box.Y2) / 2;
+            const int midX = (box.X1 + box.X2) / 2;
+            for (const QPoint p : {QPoint(box.X1, midY), QPoint(box.X2 - 1, midY),
+                                   QPoint(midX, box.Y1), QPoint(midX, box.Y2 - 1)}) {
+                EXPECT_EQ(ColourAt(shown, p.x(), p.y()),
+                          col == 2 ? CursorColour : ColourAt(drawn, p.x(), p.y()))
+                    << "at the middle of a side, " << p.x() << ", " << p.y();
+            }
+            // The frame covers the red and the grid lines of the cell's top and left edge only.
+            int covered = 0;
+            for (int y = box.Y1; y < box.Y2; ++y) {
+                for (int x = box.X1; x < box.X2; ++x) {
+                    const bool disc =
+                        ColourAt(drawn, x, y) != platform::clRed && x != box.X1 && y != box.Y1;
+                    if (disc && ColourAt(shown, x, y) != ColourAt(drawn, x, y)) {
+                        ++covered;
+                    }
+                }
+            }
+            EXPECT_EQ(covered, 0) << "pixels of the disc the frame covers";
         }
-        EXPECT_EQ(outside, expected) << "cell 0, " << col;
+        EXPECT_EQ(Square(), drawn) << "the cursor never enters the form's image";
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(Shown().copy(0, 0, 600, 600), before);
     }
-    EXPECT_EQ(Square(), drawn) << "the cursor never enters the form's image";
-    Key(Qt::Key_Tab);
-    EXPECT_EQ(Shown().copy(0, 0, 600, 600), before);
 }
 
 TEST_F(Keyboard, MovingTheCursorLeavesTheStatusLabelAlone) {

@@ -2,10 +2,10 @@
 # shellcheck shell=bash
 # Sourced by scenarios.sh, after lib.sh.
 
-# cursor_at ROW COL: the keyboard cursor's frame shows on the cell's left edge, and on no other
-# cell of the row.
+# cursor_at ROW COL: the keyboard cursor's frame shows in the cell's top-left corner, which a
+# disc leaves free, and in no other cell of the row.
 cursor_at() {
-    local c y=$((GRID_TOP + $1 * CELL + CELL / 2)) want got
+    local c y=$((GRID_TOP + $1 * CELL + 1)) want got
     shot
     for ((c = 0; c < COLS; c++)); do
         got=$(client_pixel $((GRID_LEFT + c * CELL + 1)) "$y")
