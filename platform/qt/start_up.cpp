@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,14 +51,38 @@ std::string LanguageList() {
     return list;
 }
 
+// The texts a language asked for as a user types it, locales' way included ("EN", "en_US",
+// "en_GB.UTF-8"): the code of those whose name is the whole of it, or else its language alone,
+// without territory, encoding or modifier, in any letter case; empty when there are none.
+std::string TextsFor(std::string_view asked, const std::vector<std::string>& codes) {
+    const auto lower = [](std::string_view text) {
+        std::string lowered(text);
+        std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) {
+            return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        });
+        return lowered;
+    };
+    const std::string whole = lower(asked.substr(0, asked.find_first_of(".@")));
+    const std::string language = whole.substr(0, whole.find_first_of("_-"));
+    for (const std::string& wanted : {whole, language}) {
+        for (const std::string& code : codes) {
+            if (!wanted.empty() && lower(code) == wanted) {
+                return code;
+            }
+        }
+    }
+    return {};
+}
+
 void PrintUsage(std::ostream& out, const TProgramInfo& program, const std::string& title) {
-    out << "Usage: " << title << " [--help | --version] [Qt options]\n"
+    out << "Usage: " << title << " [--help | --version] [--lang=LANGUAGE] [Qt options]\n"
         << program.Name << ' ' << program.Version << ": " << program.Summary << "\n\n"
         << "Options:\n"
         << "  -h, --help          print this help and exit\n"
         << "  -v, --version       print the name and version and exit\n"
         << "  --lang=LANGUAGE     show the texts in LANGUAGE: " << LanguageList()
-        << "\n                      (" << OwnLanguage << ", the game's own, is the default)\n"
+        << "\n                      (" << OwnLanguage << ", the game's own, is the default;\n"
+        << "                      a locale's name such as en_GB.UTF-8 means its language)\n"
         << "  -platform NAME      use this Qt platform: xcb (X11) or wayland\n"
         << "  -display DISPLAY    use this X display instead of $DISPLAY\n"
         << "Qt's other standard options work as well; see the manual page " << title << "(6).\n\n"
@@ -111,10 +136,10 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
             if (argument == "--lang" && i + 1 == arguments.size()) {
                 return refuse("option '--lang' needs a value");
             }
-            const std::string code = argument == "--lang" ? arguments[++i] : argument.substr(7);
-            const std::vector<std::string> codes = AvailableLanguages();
-            if (std::find(codes.begin(), codes.end(), code) == codes.end()) {
-                errors << title << ": no texts in the language '" << code << "'; --lang takes "
+            const std::string asked = argument == "--lang" ? arguments[++i] : argument.substr(7);
+            const std::string code = TextsFor(asked, AvailableLanguages());
+            if (code.empty()) {
+                errors << title << ": no texts in the language '" << asked << "'; --lang takes "
                        << LanguageList() << '\n';
                 options.ExitStatus = 2;
                 return options;

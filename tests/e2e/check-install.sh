@@ -65,6 +65,14 @@ grep -qF "$(sed -n '/^Permission/{p;q}' "$here/../../LICENSE")" "$prefix/share/d
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
     "$prefix/share/man/man6/Kelvaro.6.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "the manual page has warnings: $warnings"; exit 1; }
+# The synopsis gives each name, Kelvaro and kelvaro, with every option of the program's own.
+synopsis=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/man6/Kelvaro.6.gz" 2>/dev/null |
+    col -bx | sed -n '/^SYNOPSIS$/,/^[A-Z]/p')
+for name in Kelvaro kelvaro; do
+    line=$(grep -E "^ +$name " <<<"$synopsis") &&
+        [[ $line == *--help* && $line == *--version* && $line == *--lang=* ]] ||
+        { echo "the manual's synopsis for $name leaves an option out: ${line:-no line}"; exit 1; }
+done
 
 # Each file that shows the summary or the description says it as written.
 "$here/check-texts.sh" "$prefix" "$id" "$summary" "$named"

@@ -64,7 +64,7 @@ struct StartCase {
     std::vector<std::string> QtArguments;
 };
 
-const char* const Usage = "Usage: Kelvaro [--help | --version] [Qt options]\n"
+const char* const Usage = "Usage: Kelvaro [--help | --version] [--lang=LANGUAGE] [Qt options]\n"
                           "Kelvaro's Game 1.2: a board game\n";
 const char* const NoDisplay =
     "Kelvaro: cannot open a display (DISPLAY and WAYLAND_DISPLAY are unset); start it from a "
