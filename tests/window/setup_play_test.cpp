@@ -156,6 +156,9 @@ TEST_P(RefusedCounts, ShowTheErrorBoxAndKeepTheBoard) {
     EXPECT_EQ(Form->Layout.GridTop, before.Layout.GridTop);
     EXPECT_EQ(Square(), before.Square);
     EXPECT_EQ(Form->Label16->Caption(), "*1");
+    // The game is over all the same: a click now sets up a piece of the chosen colour.
+    PressCell(0, 1);
+    EXPECT_EQ(Picture()[0], "BB.W");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,6 +267,12 @@ TEST_F(PlayMode, APersonWinsAWholeGame) {
     EXPECT_EQ(Form->Endgame, 1);
     EXPECT_EQ(Form->Label16->Caption(), "0");
     EXPECT_EQ(Form->Playing, 1) << "the game is not locked after it ends";
+
+    // The window stays in play mode until the next SET: a click still moves black, and the
+    // computer answers, here by closing the gap again, which leaves black without a move.
+    EXPECT_EQ(TextsOf([&] { PressCell(0, 0); }), (Texts{ComputerWins}));
+    EXPECT_EQ(Picture(), (Position{"BW.."}));
+    EXPECT_EQ(random.Calls, 2u);
 }
 
 TEST_F(PlayMode, TheComputerWinsAWholeGame) {
@@ -365,6 +374,31 @@ INSTANTIATE_TEST_SUITE_P(
         PassOrderCase{5, {"B.W.......", "B..W......", "B...W....."}, "0"},
         // k mod 3 = 1: retreat first, row 0's white moves from column 2 to 7.
         PassOrderCase{4, {"B......W..", "B..W......", "B....W...."}, "0"}));
+
+// PLAY in the middle of a game starts it again from the position on the board: with the computer
+// to move first, that is another move of the computer's, without black having moved.
+TEST_F(PlayMode, PlayAgainDuringAGameGivesTheComputerAnotherMove) {
+    SetUpPosition(ThreeByTen);
+    Form->RadioButton2->SetChecked(true);
+    FixRandom({0, 0});
+    EXPECT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
+    EXPECT_EQ(Picture(), (Position{"B.W.......", "B..W......", "B...W....."}));
+    EXPECT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
+    // Gaps 1, 2 and 3 are lost for the mover, so the computer takes its first legal move.
+    EXPECT_EQ(Picture(), (Position{"BW........", "B..W......", "B...W....."}));
+    EXPECT_EQ(Form->Playing, 1);
+}
+
+// A position in which black, to move first, has no move is a game like any other: PLAY shows no
+// message, and the game is in play.
+TEST_F(PlayMode, PlayWhereBlackCannotMoveShowsNoMessage) {
+    SetUpPosition({"WB", "WB"});
+    Form->RadioButton1->SetChecked(true);
+    FixRandom({});
+    EXPECT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
+    EXPECT_EQ(Form->Playing, 1);
+    EXPECT_EQ(Picture(), (Position{"WB", "WB"}));
+}
 
 TEST_F(PlayMode, EndgameIsSetOnceAllPairsTouchAndMakesTheComputerAdvance) {
     // Row 0: black at 0, white beside it. Row 1: white at 0, black at 2, gap 1.
