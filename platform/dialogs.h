@@ -10,6 +10,10 @@ namespace platform {
 // language's form, as the error box shows an exception's message.
 void ShowMessage(const std::string& text);
 
+// The same box with the information icon, for the program's own help: its text is shown whole,
+// however long, where ShowMessage shortens a text of more than a thousand characters.
+void ShowHelp(const std::string& text);
+
 // The error box's text: a "." is appended when the message is not empty and its last character
 // (a UTF-8 code point) sorts after ".".
 std::string ErrorBoxText(const std::string& message);

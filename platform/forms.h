@@ -43,7 +43,8 @@ public:
     void Repaint();
 
     // Tells screen readers of a change away from the keyboard focus, such as the other side's
-    // move; costs nothing when no reader listens.
+    // move; costs nothing when no reader listens. The text is said in the chosen language's form,
+    // as a box shows it.
     void Announce(const std::string& text);
     // Whether a screen reader listens (or a test watches): a text made only to be announced
     // need not be made otherwise.

@@ -309,5 +309,135 @@
         <extracomment>The board as a screen reader names it before the first SET.</extracomment>
         <translation>Board</translation>
     </message>
+    <message>
+        <source>まだ ゲームでは ありません、さきに プレイを おしてください</source>
+        <extracomment>A key that cannot act: take-back, replay, hint or last move before ＰＬＡＹ.</extracomment>
+        <translation>Not in a game: press PLAY first</translation>
+    </message>
+    <message>
+        <source>もどせる てが ありません</source>
+        <extracomment>Ctrl+Z with every move taken back already, or none made.</extracomment>
+        <translation>There is no move to take back</translation>
+    </message>
+    <message>
+        <source>もどしました、くろ %1ぎょう %2れつ から %4れつへと その こたえ。%5</source>
+        <extracomment>After a take-back: black&apos;s move that was taken back, from row %1, column %2 to row %3, column %4, with the computer&apos;s answer; %5 is the value of the position black faces now.</extracomment>
+        <translation>Taken back: black from row %1, column %2 to column %4, and the answer. %5</translation>
+    </message>
+    <message>
+        <source>やりなおせる てが ありません</source>
+        <extracomment>Ctrl+Shift+Z or Ctrl+Y with no move taken back.</extracomment>
+        <translation>There is no move to play again</translation>
+    </message>
+    <message>
+        <source>やりなおし、くろ %1ぎょう %2れつ から %4れつへ</source>
+        <extracomment>Ctrl+Shift+Z or Ctrl+Y: black&apos;s move played again, from row %1, column %2 to row %3, column %4; the computer&apos;s answer is said after it.</extracomment>
+        <translation>Played again: black from row %1, column %2 to column %4</translation>
+    </message>
+    <message>
+        <source>くろには うごかせる こまが ありません</source>
+        <extracomment>H when black has no move left.</extracomment>
+        <translation>Black has no piece it can move</translation>
+    </message>
+    <message>
+        <source>あたいは 0、かてる てが ありません、どの ても まけます</source>
+        <extracomment>H in a position of value 0.</extracomment>
+        <translation>The value is 0: there is no winning move, and every move loses against perfect play</translation>
+    </message>
+    <message>
+        <source>ヒント、くろ %1ぎょう %2れつ から %4れつへ</source>
+        <extracomment>H: a winning move for black, from row %1, column %2 to row %3, column %4.</extracomment>
+        <translation>Hint: black from row %1, column %2 to column %4</translation>
+    </message>
+    <message>
+        <source>しろは まだ うごいていません</source>
+        <extracomment>L before the computer has moved in this game.</extracomment>
+        <translation>White has not moved yet</translation>
+    </message>
+    <message>
+        <source>しろの さいごの て、%1ぎょう %2れつ から %4れつへ</source>
+        <extracomment>L: the computer&apos;s last move, from row %1, column %2 to row %3, column %4.</extracomment>
+        <translation>White&apos;s last move: row %1, from column %2 to column %4</translation>
+    </message>
+    <message>
+        <source>よこの かずが 2 いじょうの ばんで なければ こまを ならべられません</source>
+        <extracomment>N on a board of one column, where a row has no room for two pieces.</extracomment>
+        <translation>A row needs at least two columns for its two pieces</translation>
+    </message>
+    <message>
+        <source>あたらしい きょくめんを ならべました、かえてから プレイを おせます</source>
+        <extracomment>N: a new random position has been set up.</extracomment>
+        <translation>A new random position is set up. Change it if you like, then press PLAY</translation>
+    </message>
+    <message>
+        <source>遊び方</source>
+        <extracomment>A heading of the help box of F1.</extracomment>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>黒の駒を左右に動かします。駒は自分の行の中を空いたますへ何ますでも動けますが、同じ行の白の駒を飛び越すことも、その上に止まることもできません。コンピュータは白の駒を同じように動かします。動かせる駒がなくなった方が負けです。</source>
+        <extracomment>The help box of F1: the rules.</extracomment>
+        <translation>Move the black pieces left and right. A piece moves along its own row any number of cells onto an empty cell, but never jumps over or lands on the white piece of that row. The computer moves the white pieces the same way. Whoever has no piece left to move loses.</translation>
+    </message>
+    <message>
+        <source>0 と *n の意味</source>
+        <extracomment>A heading of the help box of F1.</extracomment>
+        <translation>What 0 and *n mean</translation>
+    </message>
+    <message>
+        <source>どの行も、黒と白の間の空いたますの数を大きさとするニムの山です。局面の値は、全部の山の大きさのニム和（繰り上がりのない2進の足し算）です。勝てる手とは値を0にする手です。値が0の局面では、どの手も0でない値を相手に渡し、相手はいつでもまた0に戻せるので、手番の側が負けます。コンピュータの手の後、0 は黒に勝てる手がないこと、*n（値n）は勝てる手があることを示します。</source>
+        <extracomment>The help box of F1: what the status label&apos;s 0 and *n mean, and why.</extracomment>
+        <translation>Each row is a nim heap whose size is the number of empty cells between its black and white piece. The value of a position is the nim sum of all heaps: binary addition without carries. A winning move is one that leaves the value 0. In a position of value 0 every move hands the other side a value that is not 0, which it can always bring back to 0, so the side to move loses. After the computer&apos;s move, 0 says black has no winning move, and *n (value n) says black has one.</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <extracomment>A heading of the help box of F1.</extracomment>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z：コンピュータの答えとその前の黒の手を戻す</source>
+        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
+        <translation>Ctrl+Z: take back the computer&apos;s answer and black&apos;s move before it</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z、Ctrl+Y：戻した手をもう一度指す</source>
+        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
+        <translation>Ctrl+Shift+Z, Ctrl+Y: play a taken-back move again</translation>
+    </message>
+    <message>
+        <source>H：黒の勝てる手を盤に示す</source>
+        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
+        <translation>H: mark a winning move for black on the board</translation>
+    </message>
+    <message>
+        <source>L：コンピュータの最後の手を盤に示す</source>
+        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
+        <translation>L: mark the computer&apos;s last move on the board</translation>
+    </message>
+    <message>
+        <source>N：同じ盤に新しいランダムな局面を並べる</source>
+        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
+        <translation>N: a new random position on the same board</translation>
+    </message>
+    <message>
+        <source>Enter：縦の数・横の数の欄でＳＥＴを押す</source>
+        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
+        <translation>Enter: in the rows or columns box, press SET</translation>
+    </message>
+    <message>
+        <source>Tab：次の欄へ。ＰＬＡＹの次は盤</source>
+        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
+        <translation>Tab: to the next control; after PLAY comes the board</translation>
+    </message>
+    <message>
+        <source>盤の上で：矢印キー、Home、End でますを選び、Space か Enter でそのますをクリックする</source>
+        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
+        <translation>On the board: the arrow keys, Home and End choose a cell, Space or Enter clicks it</translation>
+    </message>
+    <message>
+        <source>F1：このヘルプ</source>
+        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
+        <translation>F1: this help</translation>
+    </message>
 </context>
 </TS>

@@ -110,27 +110,57 @@ void DrawBoard(TCanvas& canvas, const BoardLayout& layout, const engine::Board& 
     }
 }
 
-void DrawCursor(TCanvas& canvas, const BoardLayout& layout, CellRef cell, engine::CellState piece) {
-    const CellBox box = CellBoxOf(layout, cell);
-    const int size = layout.CellWidth;
-    const int thickness = std::clamp(size / 12, 1, 4);
-    canvas.Brush.Color = CursorColour;
-    if (size <= 2 * thickness) {
+namespace {
+
+// The cursor's and the marks' frames are this thick in a cell of the layout.
+int FrameThickness(const BoardLayout& layout) {
+    return std::clamp(layout.CellWidth / 12, 1, 4);
+}
+
+// A frame of the brush's colour along the inside of the box, or the whole box when it is too
+// small for a frame with a hole.
+void DrawFrame(TCanvas& canvas, CellBox box, int thickness) {
+    if (box.X2 - box.X1 <= 2 * thickness) {
         canvas.FillRect(box.X1, box.Y1, box.X2, box.Y2);
-    } else {
-        canvas.FillRect(box.X1, box.Y1, box.X2, box.Y1 + thickness);
-        canvas.FillRect(box.X1, box.Y2 - thickness, box.X2, box.Y2);
-        canvas.FillRect(box.X1, box.Y1 + thickness, box.X1 + thickness, box.Y2 - thickness);
-        canvas.FillRect(box.X2 - thickness, box.Y1 + thickness, box.X2, box.Y2 - thickness);
+        return;
     }
-    // A disc touches its box in the middle of each side, where the frame would flatten it into a
-    // square; drawn again over the frame, exactly as the board draws it, it stays round, and the
-    // frame shows in the four corners around it. A disc of fewer than five pixels fills the
-    // corners too, and would hide the frame; so small a disc is no circle anyway, and the frame
-    // stays over it.
-    if (piece != engine::Empty && size >= SmallestRoundDisc) {
+    canvas.FillRect(box.X1, box.Y1, box.X2, box.Y1 + thickness);
+    canvas.FillRect(box.X1, box.Y2 - thickness, box.X2, box.Y2);
+    canvas.FillRect(box.X1, box.Y1 + thickness, box.X1 + thickness, box.Y2 - thickness);
+    canvas.FillRect(box.X2 - thickness, box.Y1 + thickness, box.X2, box.Y2 - thickness);
+}
+
+// A disc touches its box in the middle of each side, where a frame would flatten it into a
+// square; drawn again over the frame, exactly as the board draws it, it stays round, and the
+// frame shows in the four corners around it. A disc of fewer than five pixels fills the corners
+// too, and would hide the frame; so small a disc is no circle anyway, and the frame stays over it.
+void KeepDiscRound(TCanvas& canvas, const BoardLayout& layout, CellRef cell,
+                   engine::CellState piece) {
+    if (piece != engine::Empty && layout.CellWidth >= SmallestRoundDisc) {
         DrawPiece(canvas, layout, cell, piece);
     }
+}
+
+} // namespace
+
+void DrawCursor(TCanvas& canvas, const BoardLayout& layout, CellRef cell, engine::CellState piece) {
+    canvas.Brush.Color = CursorColour;
+    DrawFrame(canvas, CellBoxOf(layout, cell), FrameThickness(layout));
+    KeepDiscRound(canvas, layout, cell, piece);
+}
+
+void DrawMark(TCanvas& canvas, const BoardLayout& layout, CellRef cell, engine::CellState piece) {
+    const CellBox box = CellBoxOf(layout, cell);
+    const int thickness = FrameThickness(layout);
+    canvas.Brush.Color = MarkColour;
+    if (layout.CellWidth <= 4 * thickness) {
+        canvas.FillRect(box.X1, box.Y1, box.X2, box.Y2);
+    } else {
+        DrawFrame(canvas,
+                  {box.X1 + thickness, box.Y1 + thickness, box.X2 - thickness, box.Y2 - thickness},
+                  thickness);
+    }
+    KeepDiscRound(canvas, layout, cell, piece);
 }
 
 std::string CellName(std::int32_t r, std::int32_t c, engine::CellState state) {

@@ -75,6 +75,18 @@ inline constexpr int SmallestRoundDisc = 5;
 void DrawCursor(platform::TCanvas& canvas, const BoardLayout& layout, CellRef cell,
                 engine::CellState piece);
 
+// The colour of the marks that show a hint or the computer's last move, the one place that names
+// it: a warm yellow (RGB 255, 221, 0), unlike the cursor's blue and every colour of the board, and
+// bright on a red and a black cell alike.
+inline constexpr platform::TColor MarkColour = 0x00DDFF;
+
+// A mark on a cell: a frame of MarkColour as thick as the cursor's, just inside where the
+// cursor's frame runs, so that both show on one cell. A cell too small for two frames is filled
+// with the mark, which the cursor, drawn after it, frames. The cell's piece, if any, is drawn over
+// it whole as DrawCursor draws it.
+void DrawMark(platform::TCanvas& canvas, const BoardLayout& layout, CellRef cell,
+              engine::CellState piece);
+
 // What a screen reader says for the cell: what stands there, so that it is heard first, then its
 // row and column, counted from 1 as the game's messages count rows.
 std::string CellName(std::int32_t r, std::int32_t c, engine::CellState state);

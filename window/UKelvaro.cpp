@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <ctime>
 #include <new>
+#include <random>
 #include <vector>
 
 using namespace platform;
@@ -38,6 +39,7 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate(TObject*) {
     Random = std::make_unique<engine::GameRandom>(static_cast<std::int64_t>(std::time(nullptr)));
+    PositionRandom = std::make_unique<engine::GameRandom>(std::random_device{}());
 }
 
 void TForm1::FormPaint(TObject*) {
@@ -51,9 +53,11 @@ void TForm1::FormPaint(TObject*) {
 // SET. Both counts are checked and the new cell array made before anything is changed, so a
 // refused SET leaves the board, its counts, its layout and its drawing as they were.
 void TForm1::Button1Click(TObject*) {
+    ClearMarks();
     Playing = 0;
     LastValue.reset();
     GameOver = false;
+    History.reset();
     Cursor = {0, 0};
     BoardArea->Invalidate();
     const std::string colText = Edit2->Text();
@@ -109,6 +113,7 @@ void TForm1::Button1Click(TObject*) {
 }
 
 void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int x, int y) {
+    ClearMarks();
     if (!Board) {
         return;
     }
@@ -256,8 +261,14 @@ void TForm1::MoveCursor(CellRef cell) {
     BoardArea->CurrentCellChanged();
 }
 
-// Drawn over the form's image while the board has the focus, never into it.
+// Drawn over the form's image, never into it: the marks wherever the focus is, the cursor while
+// the board has it.
 void TForm1::BoardPaintOverlay(TObject*, TCanvas& canvas) {
+    if (Board && Layout.CellWidth > 0) {
+        for (const CellRef cell : Marks) {
+            DrawMark(canvas, Layout, cell, engine::StateAt(*Board, cell.Row, cell.Col));
+        }
+    }
     if (!CursorShown()) {
         return;
     }
@@ -272,6 +283,7 @@ void TForm1::SetUpClick(CellRef cell) {
 
 // PLAY.
 void TForm1::Button2Click(TObject*) {
+    ClearMarks();
     if (!Board) {
         //: PLAY before the first SET.
         Announce(Translate(
@@ -286,6 +298,7 @@ void TForm1::Button2Click(TObject*) {
     Playing = 1;
     LastValue.reset();
     GameOver = false;
+    History = GameHistory{*Board, std::nullopt, {}, 0};
     if (RadioButton1->Checked()) {
         //: PLAY has started the game, and black (the player) moves first.
         Announce(Translate(KELVARO_TEXT("Kelvaro", "ゲーム かいし、あなたの てばんです")));
@@ -305,19 +318,35 @@ void TForm1::PlayClick(CellRef cell) {
         }
         return;
     }
-    PutPiece(cell, engine::Black);
-    PutPiece({cell.Row, pieces.BlackCol}, engine::Empty);
-    RunComputerTurn(cell);
+    const engine::Move move{pieces.BlackCol, cell.Row, cell.Col, cell.Row};
+    PlayMove(move, engine::Black);
+    RunComputerTurn(move);
 }
 
-void TForm1::RunComputerTurn(std::optional<CellRef> blackMoved) {
-    std::int32_t fromCol = 0, fromRow = 0, toCol = 0, toRow = 0;
-    const bool whiteMoved = engine::ChooseComputerMove(*Board, Endgame != 0, *Random, fromCol,
-                                                       fromRow, toCol, toRow) == 0;
-    if (whiteMoved) {
-        PutPiece({toRow, toCol}, engine::White);
-        PutPiece({fromRow, fromCol}, engine::Empty);
+void TForm1::RunComputerTurn(std::optional<engine::Move> blackMove) {
+    const std::uint8_t endgameBefore = Endgame;
+    const bool gameOverBefore = GameOver;
+    const auto answer = engine::ComputerMove(*Board, Endgame != 0, *Random);
+    if (answer) {
+        PlayMove(*answer, engine::White);
     }
+    // The round is kept before any message shows, so that the history always matches the board;
+    // a new round replaces the rounds taken back.
+    if (blackMove) {
+        History->Rounds.resize(History->Played);
+        History->Rounds.push_back({*blackMove, answer, endgameBefore, gameOverBefore});
+        ++History->Played;
+    } else {
+        History->Opening = answer;
+    }
+    EndComputerTurn(answer,
+                    blackMove ? std::optional<CellRef>(CellRef{blackMove->ToRow, blackMove->ToCol})
+                              : std::nullopt);
+}
+
+void TForm1::EndComputerTurn(const std::optional<engine::Move>& answer,
+                             std::optional<CellRef> blackMoved) {
+    const bool whiteMoved = answer.has_value();
     // The boxes are modal, so the board stays as it is now until they have gone: whether black
     // can move is known before the first box shows.
     const bool blackStuck = engine::BlackCannotMove(*Board);
@@ -333,8 +362,8 @@ void TForm1::RunComputerTurn(std::optional<CellRef> blackMoved) {
             //: The computer's move as a screen reader says it: white from row %1, column %2 to
             //: column %4 of the same row (%3, the row again, may be left out).
             Announce(Format(KELVARO_TEXT("Kelvaro", "しろ %1ぎょう %2れつ から %4れつへ"),
-                            {IntToStr(fromRow + 1), IntToStr(fromCol + 1), IntToStr(toRow + 1),
-                             IntToStr(toCol + 1)}));
+                            {IntToStr(answer->FromRow + 1), IntToStr(answer->FromCol + 1),
+                             IntToStr(answer->ToRow + 1), IntToStr(answer->ToCol + 1)}));
         }
     }
     if (!whiteMoved) {
@@ -358,6 +387,11 @@ void TForm1::RunComputerTurn(std::optional<CellRef> blackMoved) {
     if (!boxFollows && Announcing()) {
         Announce(ValueReading(value));
     }
+}
+
+void TForm1::PlayMove(const engine::Move& move, engine::CellState colour) {
+    PutPiece({move.ToRow, move.ToCol}, colour);
+    PutPiece({move.FromRow, move.FromCol}, engine::Empty);
 }
 
 // Every change of a cell is drawn at once, so the canvas and Cells never disagree.

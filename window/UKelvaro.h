@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TForm1 : public platform::TForm {
 public:
@@ -53,6 +54,9 @@ public:
     void FormPaint(platform::TObject* sender);
     void BoardKeyDown(platform::TObject* sender, platform::TKey& key, platform::TShiftState shift);
     void BoardPaintOverlay(platform::TObject* sender, platform::TCanvas& canvas);
+    // Every key pressed in the window, before the control with the focus (KeyPreview): take-back,
+    // replay, hint, last move, a random position, help, and Return in a count box.
+    void FormKeyDown(platform::TObject* sender, platform::TKey& key, platform::TShiftState shift);
 
     // The game state, all zero at creation: no board (and so no cell array) before the first
     // SET, set-up mode, and the endgame flag clear. The board holds RowCount, ColCount and Cells
@@ -79,6 +83,32 @@ public:
     // The computer's random source; FormCreate seeds it from the clock. Tests may replace it to
     // fix the computer's choices.
     std::unique_ptr<engine::RandomSource> Random;
+    // The random positions' own source, so that making one never changes the computer's draws.
+    std::unique_ptr<engine::RandomSource> PositionRandom;
+
+    // One round of play: black's move, the computer's answer (none when white could not move),
+    // and the endgame flag and whether a box had ended the game, as they were before black moved.
+    struct PlayedRound {
+        engine::Move BlackMove;
+        std::optional<engine::Move> WhiteMove;
+        std::uint8_t EndgameBefore;
+        bool GameOverBefore;
+    };
+    // The game since the last ＰＬＡＹ that accepted its position: that position, the computer's
+    // opening move when it moved first, and the rounds since. The first Played rounds are on the
+    // board; the rest were taken back and can be played again. None before the first ＰＬＡＹ and
+    // after each SET or random position.
+    struct GameHistory {
+        engine::Board AtPlay;
+        std::optional<engine::Move> Opening;
+        std::vector<PlayedRound> Rounds;
+        std::size_t Played = 0;
+    };
+    std::optional<GameHistory> History;
+
+    // The cells marked on the board by a hint or the last move; drawn over the board, never into
+    // the form's image, and cleared by the next key or click.
+    std::vector<CellRef> Marks;
 
     // The most cells SET accepts; see Button1Click.
     static constexpr std::int64_t MaxCells = std::int64_t{1} << 22;
@@ -89,8 +119,14 @@ private:
     void MoveCursor(CellRef cell);
     void SetUpClick(CellRef cell);
     void PlayClick(CellRef cell);
-    // blackMoved is the cell black has just moved to, if the turn answers a move.
-    void RunComputerTurn(std::optional<CellRef> blackMoved);
+    // The computer's turn: its answer to black's move, or its opening move after ＰＬＡＹ when
+    // blackMove is none, kept in the history with the move, and what follows.
+    void RunComputerTurn(std::optional<engine::Move> blackMove);
+    // What follows the computer's answer (none when white could not move), after black's move to
+    // the cell blackMoved if the turn answers one: the messages, the endgame flag, the status
+    // label and what a screen reader hears.
+    void EndComputerTurn(const std::optional<engine::Move>& answer,
+                         std::optional<CellRef> blackMoved);
     // The cursor to the next piece of its row in the direction, -1 for the left and 1 for the
     // right, or why it stays.
     void CursorToPiece(int direction);
@@ -98,6 +134,20 @@ private:
     std::string NoCellsReason() const;
     std::string ValueAgain() const;
     void PutPiece(CellRef cell, engine::CellState state);
+    // A move as play makes it: the piece drawn on its new cell, then its old cell erased.
+    void PlayMove(const engine::Move& move, engine::CellState colour);
+
+    // The keys' work (UKelvaroKeys.cpp).
+    void TakeBack();
+    void Replay();
+    void ShowHint();
+    void ShowLastMove();
+    void MakeRandomPosition();
+    void ShowKeysHelp();
+    void SetMarks(std::vector<CellRef> cells);
+    void ClearMarks();
+    // The board as the history has it after its first `played` rounds, drawn whole.
+    void RedrawFromHistory();
 };
 
 extern TForm1* Form1;

@@ -181,4 +181,9 @@ TForm1::TForm1() {
         FormMouseDown(sender, button, shift, x, y);
     };
     OnPaint = [this](TObject* sender) { FormPaint(sender); };
+    // The keys of the whole window are heard wherever the focus is.
+    KeyPreview = true;
+    OnKeyDown = [this](TObject* sender, TKey& key, TShiftState shift) {
+        FormKeyDown(sender, key, shift);
+    };
 }

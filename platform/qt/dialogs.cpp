@@ -182,8 +182,11 @@ void RunMessageBox(BoxKind kind, const std::string& text) {
     // The box has no parent widget, so it keeps the application's own font and colours instead
     // of the form's; it is made transient for the active window, so the window manager keeps it
     // above that window and ties it to it.
-    CentredBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                   ToQString(ProgramTitle()), WithBreakOpportunities(ToQString(ShownText(text))),
+    const QMessageBox::Icon icon = kind == BoxKind::Error  ? QMessageBox::Critical
+                                   : kind == BoxKind::Help ? QMessageBox::Information
+                                                           : QMessageBox::NoIcon;
+    const std::string shown = kind == BoxKind::Help ? text : ShownText(text);
+    CentredBox box(icon, ToQString(ProgramTitle()), WithBreakOpportunities(ToQString(shown)),
                    QMessageBox::NoButton);
     // A dialog of the window: a title and a close button, nothing to minimise or maximise.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -232,6 +235,15 @@ void TApplication::ShowException(const std::exception& error) {
         return;
     }
     RunMessageBox(BoxKind::Error, text);
+}
+
+void ShowHelp(const std::string& text) {
+    const std::string translated = Translate(text);
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        std::cout << translated << '\n';
+        return;
+    }
+    RunMessageBox(BoxKind::Help, translated);
 }
 
 // The last character sorts after "." exactly when the last byte does: an ASCII last byte is the

@@ -9,6 +9,7 @@ namespace platform {
 enum class BoxKind {
     Message, // no icon, as ShowMessage's box
     Error,   // the critical icon, as the box for an exception
+    Help,    // the information icon, and the program's own long text shown whole
 };
 
 // Shows a modal box with the application's title and one OK button, and waits for it to close.

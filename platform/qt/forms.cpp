@@ -6,6 +6,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/form_impl.h"
 #include "platform/qt/window_manager.h"
+#include "platform/texts.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -238,7 +239,7 @@ void TForm::Repaint() {
 }
 
 void TForm::Announce(const std::string& text) {
-    platform::Announce(FormImplOf(*this).Widget, ToQString(text));
+    platform::Announce(FormImplOf(*this).Widget, ToQString(Translate(text)));
 }
 
 bool TForm::Announcing() const {

@@ -31,6 +31,8 @@ TEST(Boxes, ShowTitleTextIconAndOneOkButtonAndCloseWithEsc) {
          "1行目の駒がありません", QMessageBox::NoIcon},
         {"markup is shown as it is", [] { platform::ShowMessage("<b>x</b> & y"); }, "<b>x</b> & y",
          QMessageBox::NoIcon},
+        {"help box", [] { platform::ShowHelp("遊び方\nF1"); }, "遊び方\nF1",
+         QMessageBox::Information},
         {"error box adds the full stop",
          [] { Application->ShowException(platform::EConvertError("'8 ' は整数ではありません")); },
          "'8 ' は整数ではありません.", QMessageBox::Critical},
@@ -94,6 +96,18 @@ TEST(Boxes, AVeryLongTextShowsItsBeginningAndItsEnd) {
     const auto fitting = WithBoxes([&] { platform::ShowMessage(whole + "駒"); });
     ASSERT_EQ(fitting.size(), 1u);
     EXPECT_EQ(fitting[0].Text, whole + "駒");
+}
+
+// The program's own help is shown whole, however long: no ellipsis.
+TEST(Boxes, TheHelpBoxShowsItsWholeText) {
+    std::string help;
+    for (int line = 0; line < 30; ++line) {
+        help += (line == 0 ? "" : "\n") + std::string(60, static_cast<char>('a' + line % 26));
+    }
+    const auto boxes = WithBoxes([&] { platform::ShowHelp(help); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, help);
+    EXPECT_TRUE(boxes[0].WholeTextShown);
 }
 
 TEST(Boxes, TheCallerGoesOnOnlyAfterTheBoxCloses) {

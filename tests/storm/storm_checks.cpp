@@ -19,6 +19,43 @@ namespace {
 const std::string YouWin = "Congratulation!! You Win!!";
 const std::string ComputerWins = "Computer Win!!";
 
+// A game on a larger board is not followed: the line keeps a copy of the board at each point.
+constexpr std::size_t LineCellLimit = 4096;
+
+bool SameCells(const engine::Board& a, const std::optional<engine::Board>& b) {
+    return b && a.RowCount == b->RowCount && a.ColCount == b->ColCount && a.Cells == b->Cells;
+}
+
+// The window's own keys act wherever the focus is, except in a count box, where letters are text
+// and Ctrl+Z and its siblings the box's undo and redo. Return there is SET, which the focus
+// checks of CheckKey try.
+enum class OwnKey { None, TakeBack, Replay, Hint, LastMove, RandomPosition, Help };
+
+OwnKey OwnKeyOf(const StormEvent& event, Focus focus) {
+    if (event.KeyCode == Qt::Key_F1) {
+        return OwnKey::Help;
+    }
+    if (focus == Focus::Rows || focus == Focus::Cols) {
+        return OwnKey::None;
+    }
+    const bool ctrl = event.Modifiers.testFlag(Qt::ControlModifier);
+    const bool shift = event.Modifiers.testFlag(Qt::ShiftModifier);
+    switch (event.KeyCode) {
+    case Qt::Key_Z:
+        return !ctrl ? OwnKey::None : shift ? OwnKey::Replay : OwnKey::TakeBack;
+    case Qt::Key_Y:
+        return ctrl && !shift ? OwnKey::Replay : OwnKey::None;
+    case Qt::Key_H:
+        return ctrl ? OwnKey::None : OwnKey::Hint;
+    case Qt::Key_L:
+        return ctrl ? OwnKey::None : OwnKey::LastMove;
+    case Qt::Key_N:
+        return ctrl ? OwnKey::None : OwnKey::RandomPosition;
+    default:
+        return OwnKey::None;
+    }
+}
+
 } // namespace
 
 const char* FocusName(Focus focus) {
@@ -81,6 +118,14 @@ SetOutcome ExpectedSet(const std::string& rowsText, const std::string& colsText)
 }
 
 void StormChecks::CheckEvent(const Observation& seen, Problems& problems) {
+    CheckEventItself(seen, problems);
+    if (seen.Event.Kind != EventKind::Key ||
+        OwnKeyOf(seen.Event, seen.Before.FocusOn) == OwnKey::None) {
+        FollowLine(seen);
+    }
+}
+
+void StormChecks::CheckEventItself(const Observation& seen, Problems& problems) {
     const StormEvent& event = seen.Event;
     const Performed& done = seen.Done;
     const Snapshot& before = seen.Before;
@@ -212,6 +257,30 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
     const std::vector<SeenBox>& boxes = seen.Boxes;
     const bool painted = seen.Painted;
     ++Counted.KeysByFocus[static_cast<std::size_t>(before.FocusOn)];
+    switch (OwnKeyOf(event, before.FocusOn)) {
+    case OwnKey::TakeBack:
+        CheckTakeBack(seen, problems);
+        return;
+    case OwnKey::Replay:
+        CheckReplay(seen, problems);
+        return;
+    case OwnKey::Hint:
+        // Its marks lie over the board, never in the form's image, which the square check holds
+        // to the cells.
+        CheckNothingChanged(seen, "H", problems);
+        return;
+    case OwnKey::LastMove:
+        CheckNothingChanged(seen, "L", problems);
+        return;
+    case OwnKey::RandomPosition:
+        CheckRandomPosition(seen, problems);
+        return;
+    case OwnKey::Help:
+        CheckHelp(seen, problems);
+        return;
+    case OwnKey::None:
+        break;
+    }
     // On the board the arrows move the cursor one cell and stop at the edges, and Home and End
     // take it to the ends of its row; every other key leaves it where it was.
     CellRef cursor = before.Cursor;
@@ -286,6 +355,19 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
         return false;
     };
     switch (before.FocusOn) {
+    case Focus::Rows:
+    case Focus::Cols:
+        // Return in a count box presses SET.
+        if (event.KeyCode == Qt::Key_Return) {
+            StormEvent set;
+            set.Kind = EventKind::Set;
+            set.RowsText = after.RowsText;
+            set.ColsText = after.ColsText;
+            if (attempt([&](Problems& found) { CheckSet(seen, set, found); })) {
+                return;
+            }
+        }
+        break;
     case Focus::SetButton: {
         StormEvent set;
         set.Kind = EventKind::Set;
@@ -330,6 +412,222 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
     for (const std::string& problem : shown) {
         problems.push_back("the key " + Describe(event).substr(4) + " with the focus on " +
                            FocusName(before.FocusOn) + ": " + problem);
+    }
+}
+
+void StormChecks::CheckNothingChanged(const Observation& seen, const char* by, Problems& problems) {
+    const Snapshot& before = seen.Before;
+    const Snapshot& after = seen.After;
+    const std::string what =
+        std::string("the key ") + by + " with the focus on " + FocusName(before.FocusOn);
+    if (!SameBoard(before.Board, after.Board) || after.Playing != before.Playing ||
+        after.Endgame != before.Endgame) {
+        problems.push_back(what + " changed the game's state");
+    }
+    if (!seen.Painted && after.Status != before.Status) {
+        problems.push_back(what + " changed the status label");
+    }
+    for (const SeenBox& box : seen.Boxes) {
+        problems.push_back(what + " showed the box \"" + box.Text + "\"");
+    }
+    if (after.BlackChosen != before.BlackChosen || after.WhiteChosen != before.WhiteChosen) {
+        problems.push_back(what + " changed the radio buttons");
+    }
+    if (after.Cursor != before.Cursor) {
+        problems.push_back(what + " moved the keyboard cursor");
+    }
+}
+
+// Back to the point before the last round on the board: its position and flag, the value black
+// faces there in the status label, no box.
+void StormChecks::CheckTakeBack(const Observation& seen, Problems& problems) {
+    const Snapshot& after = seen.After;
+    if (seen.Before.Playing == 0 || (Line.Known && Line.At == 0)) {
+        CheckNothingChanged(
+            seen, seen.Before.Playing == 0 ? "Ctrl+Z before PLAY" : "Ctrl+Z at the game's start",
+            problems);
+        return;
+    }
+    CheckCursorStays(seen, problems);
+    if (after.Playing != 1 || !seen.Boxes.empty()) {
+        problems.push_back("Ctrl+Z left play mode or showed a box");
+    }
+    if (!Line.Known) {
+        return;
+    }
+    const LinePoint& point = Line.Points[Line.At - 1];
+    const std::string where = "Ctrl+Z from point " + std::to_string(Line.At) + " of the game";
+    if (!SameCells(point.Board, after.Board)) {
+        problems.push_back(where + " did not give back the position of the point before it");
+    }
+    if (after.Endgame != point.Endgame) {
+        problems.push_back(where + " left the endgame flag at " + std::to_string(after.Endgame) +
+                           ", not " + std::to_string(point.Endgame));
+    }
+    const std::string value = engine::StatusText(NimValue(point.Board));
+    // The first point's label may have held anything; every later one showed the value.
+    const bool seenBefore = Line.At > 1 && point.StatusSeen && BlackHasMove(point.Board);
+    if (!seen.Painted && (after.Status != value || (seenBefore && after.Status != point.Status))) {
+        problems.push_back(where + " shows \"" + after.Status + "\", not \"" + value + "\"");
+    }
+    --Line.At;
+    ++Counted.TakeBacks;
+}
+
+// On to the next point taken back: its position and flag, and the same messages and label as the
+// round showed the first time.
+void StormChecks::CheckReplay(const Observation& seen, Problems& problems) {
+    const Snapshot& before = seen.Before;
+    const Snapshot& after = seen.After;
+    if (before.Playing == 0 || (Line.Known && Line.At + 1 >= Line.Points.size())) {
+        CheckNothingChanged(
+            seen, before.Playing == 0 ? "Ctrl+Y before PLAY" : "Ctrl+Y with nothing taken back",
+            problems);
+        return;
+    }
+    CheckCursorStays(seen, problems);
+    if (after.Playing != 1) {
+        problems.push_back("Ctrl+Y left play mode");
+    }
+    if (!Line.Known) {
+        return;
+    }
+    const LinePoint& point = Line.Points[Line.At + 1];
+    const std::string where = "Ctrl+Y to point " + std::to_string(Line.At + 1) + " of the game";
+    if (!SameCells(point.Board, after.Board)) {
+        problems.push_back(where + " did not give back that point's position");
+    }
+    if (after.Endgame != point.Endgame) {
+        problems.push_back(where + " left the endgame flag at " + std::to_string(after.Endgame) +
+                           ", not " + std::to_string(point.Endgame));
+    }
+    std::vector<std::string> boxes;
+    for (const SeenBox& box : seen.Boxes) {
+        boxes.push_back(box.Text);
+    }
+    if (boxes != point.Boxes) {
+        problems.push_back(where + " showed " + std::to_string(boxes.size()) +
+                           " boxes, where the round first showed " +
+                           std::to_string(point.Boxes.size()));
+    }
+    // After the computer's win the label keeps what it showed; otherwise it shows the value, as
+    // it did the first time.
+    const bool shown = BlackHasMove(point.Board);
+    const std::string status = shown ? engine::StatusText(NimValue(point.Board)) : before.Status;
+    if (!seen.Painted &&
+        (after.Status != status || (shown && point.StatusSeen && after.Status != point.Status))) {
+        problems.push_back(where + " shows \"" + after.Status + "\", not \"" + status + "\"");
+    }
+    ++Line.At;
+    ++Counted.Replays;
+}
+
+// A random position on the same board, back in set-up: one black and one white piece in every
+// row, the label empty, the endgame flag and the cursor as they were.
+void StormChecks::CheckRandomPosition(const Observation& seen, Problems& problems) {
+    const Snapshot& before = seen.Before;
+    const Snapshot& after = seen.After;
+    if (!before.Board || (before.Board->RowCount > 0 && before.Board->ColCount < 2)) {
+        CheckNothingChanged(seen, before.Board ? "N on one column" : "N before SET", problems);
+        return;
+    }
+    CheckCursorStays(seen, problems);
+    if (!after.Board || after.Board->RowCount != before.Board->RowCount ||
+        after.Board->ColCount != before.Board->ColCount) {
+        problems.push_back("N changed the board's counts");
+        return;
+    }
+    for (std::int32_t r = 0; r < after.Board->RowCount; ++r) {
+        const RowPieces row = CountRow(*after.Board, r);
+        if (row.Blacks != 1 || row.Whites != 1) {
+            problems.push_back("N left row " + std::to_string(r) + " with " +
+                               std::to_string(row.Blacks) + " black and " +
+                               std::to_string(row.Whites) + " white pieces");
+            break;
+        }
+    }
+    if (after.Playing != 0 || after.Endgame != before.Endgame || after.Status != "" ||
+        !seen.Boxes.empty()) {
+        problems.push_back("N did not return to set-up as SET does, or showed a box");
+    }
+    ++Counted.RandomPositions;
+    Line = {};
+}
+
+void StormChecks::CheckHelp(const Observation& seen, Problems& problems) {
+    const std::vector<SeenBox>& boxes = seen.Boxes;
+    if (boxes.size() != 1 || boxes[0].Icon != QMessageBox::Information ||
+        boxes[0].Text.find("Ctrl+Z") == std::string::npos ||
+        boxes[0].Text.find("F1") == std::string::npos) {
+        problems.push_back("F1 showed " + std::to_string(boxes.size()) +
+                           " boxes instead of the help box");
+    }
+    Observation rest = seen;
+    rest.Boxes.clear();
+    CheckNothingChanged(rest, "F1", problems);
+}
+
+LinePoint StormChecks::PointOf(const Observation& seen) const {
+    LinePoint point{*seen.After.Board, seen.After.Endgame, seen.After.Status, !seen.Painted, {}};
+    for (const SeenBox& box : seen.Boxes) {
+        point.Boxes.push_back(box.Text);
+    }
+    return point;
+}
+
+// PLAY starts the line afresh; each round of black's move and the computer's answer adds a point,
+// dropping those taken back. SET and N end it.
+void StormChecks::FollowLine(const Observation& seen) {
+    const StormEvent& event = seen.Event;
+    const Snapshot& before = seen.Before;
+    const Snapshot& after = seen.After;
+    if (after.Playing == 0 || !after.Board) {
+        Line = {};
+        return;
+    }
+    const auto start = [&] {
+        Line = {};
+        Line.Known = after.Board->Cells.size() <= LineCellLimit;
+        if (Line.Known) {
+            Line.Points.push_back(PointOf(seen));
+        }
+    };
+    const auto round = [&] {
+        if (before.Playing == 1 && !SameBoard(before.Board, after.Board) && Line.Known) {
+            Line.Points.resize(Line.At + 1);
+            Line.Points.push_back(PointOf(seen));
+            ++Line.At;
+        }
+    };
+    switch (event.Kind) {
+    case EventKind::Play:
+        start();
+        return;
+    case EventKind::Click:
+    case EventKind::DoubleClick:
+    case EventKind::CellClick:
+        if (seen.Done.Where == Target::Panel) {
+            // A press well inside PLAY presses it; one on its edge may or may not.
+            if (PlayButton.adjusted(4, 4, -4, -4).contains(seen.Done.At)) {
+                start();
+            } else if (PlayButton.contains(seen.Done.At)) {
+                Line = {};
+            }
+            return;
+        }
+        round();
+        return;
+    case EventKind::Key:
+        if (before.FocusOn == Focus::PlayButton && event.KeyCode == Qt::Key_Space) {
+            start();
+        } else if (before.FocusOn == Focus::PlayButton && event.KeyCode == Qt::Key_Return) {
+            Line = {};
+        } else if (before.FocusOn == Focus::Board) {
+            round();
+        }
+        return;
+    default:
+        return;
     }
 }
 
@@ -744,7 +1042,9 @@ void StormChecks::Count(const Observation& seen) {
     }
     for (const SeenBox& box : boxes) {
         const auto has = [&](const char* part) { return box.Text.find(part) != std::string::npos; };
-        if (box.Text == YouWin) {
+        if (box.Icon == QMessageBox::Information) {
+            ++Counted.HelpBoxes;
+        } else if (box.Text == YouWin) {
             ++Counted.HumanWins;
         } else if (box.Text == ComputerWins) {
             ++Counted.ComputerWinsCount;

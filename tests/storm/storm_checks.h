@@ -9,6 +9,7 @@
 #include "window/UKelvaro.h"
 
 #include <QPoint>
+#include <QRect>
 
 #include <array>
 #include <cstddef>
@@ -86,7 +87,26 @@ struct Tally {
     long PressesDelivered = 0, DoubleClicksDelivered = 0, Repaints = 0, PopupsClosed = 0;
     long BoardsMade = 0, LargestBoard = 0, GamesStarted = 0, HumanMoves = 0, ComputerMoves = 0;
     long HumanWins = 0, ComputerWinsCount = 0;
+    long TakeBacks = 0, Replays = 0, RandomPositions = 0, HelpBoxes = 0;
     long NotANumber = 0, Negative = 0, TooLarge = 0, PositionRefused = 0, OtherBoxes = 0;
+};
+
+// The game since its PLAY as the storm saw it: what black faced at each point, the start and
+// then after each round, so that a take-back and a replay can be held to the very position,
+// flag, status and messages of that point.
+struct LinePoint {
+    engine::Board Board;
+    std::uint8_t Endgame = 0;
+    std::string Status;
+    bool StatusSeen = false;        // no repaint cleared the label on the way
+    std::vector<std::string> Boxes; // the messages the round that led here showed
+};
+struct GameLine {
+    // False outside a game, and in a game the storm cannot follow: one begun by a click near
+    // the edge of PLAY, or on a board too large to keep a copy of each point.
+    bool Known = false;
+    std::vector<LinePoint> Points;
+    std::size_t At = 0; // the point on the board; those after it were taken back
 };
 
 class StormChecks {
@@ -100,8 +120,12 @@ public:
     void Count(const Observation& seen);
 
     Tally Counted;
+    GameLine Line;
+    // PLAY's place in client coordinates, so that a click on it can be told from one beside it.
+    QRect PlayButton;
 
 private:
+    void CheckEventItself(const Observation& seen, Problems& problems);
     void CheckKey(const Observation& seen, Problems& problems);
     void CheckCursorStays(const Observation& seen, Problems& problems);
     void CheckClick(const Observation& seen, const Performed& done, Problems& problems);
@@ -109,6 +133,16 @@ private:
     void CheckPlay(const Observation& seen, Problems& problems);
     void CheckTurn(const Observation& seen, const engine::Board& faced, std::uint8_t endgameBefore,
                    Problems& problems);
+    // The window's own keys, whose outcome is known from the state before them.
+    void CheckTakeBack(const Observation& seen, Problems& problems);
+    void CheckReplay(const Observation& seen, Problems& problems);
+    void CheckRandomPosition(const Observation& seen, Problems& problems);
+    void CheckHelp(const Observation& seen, Problems& problems);
+    // A key or event that must change nothing of the game.
+    void CheckNothingChanged(const Observation& seen, const char* by, Problems& problems);
+    // Follows the game's line after an event other than those keys.
+    void FollowLine(const Observation& seen);
+    LinePoint PointOf(const Observation& seen) const;
 };
 
 } // namespace storm

@@ -83,6 +83,12 @@ Storm::Storm(const Settings& settings) : Config(settings), Generator(settings.Se
     Form->DoCreate();
     // The computer's choices follow the storm's seed instead of the clock, so a run replays.
     Form->Random = std::make_unique<engine::GameRandom>(static_cast<std::int64_t>(settings.Seed));
+    // So do its random positions.
+    Form->PositionRandom =
+        std::make_unique<engine::GameRandom>(static_cast<std::int64_t>(settings.Seed) + 1);
+    Checks.PlayButton = QRect(Form->Panel1->Left() + Form->Button2->Left(),
+                              Form->Panel1->Top() + Form->Button2->Top(), Form->Button2->Width(),
+                              Form->Button2->Height());
     const platform::TMouseEvent mouseDown = Form->OnMouseDown;
     Form->OnMouseDown = [this, mouseDown](platform::TObject* sender, platform::TMouseButton button,
                                           platform::TShiftState shift, int x, int y) {
@@ -409,6 +415,8 @@ void Storm::PrintTally(double seconds, bool stoppedByTime) const {
     std::printf("  %ld games started, %ld human moves, %ld computer moves; won by the human %ld, "
                 "by the computer %ld\n",
                 t.GamesStarted, t.HumanMoves, t.ComputerMoves, t.HumanWins, t.ComputerWinsCount);
+    std::printf("  %ld rounds taken back, %ld played again, %ld random positions, %ld help boxes\n",
+                t.TakeBacks, t.Replays, t.RandomPositions, t.HelpBoxes);
     std::printf("  refused: %ld texts that are no integer, %ld negative counts, %ld boards too "
                 "large, %ld positions at PLAY; %ld other boxes; largest board %ld cells\n",
                 t.NotANumber, t.Negative, t.TooLarge, t.PositionRefused, t.OtherBoxes,

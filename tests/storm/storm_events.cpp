@@ -54,29 +54,38 @@ const std::array<const char*, 30> OddTexts{
     "+-8",   "--8", "8.0", "1e3", "abc", "８",    "１０",      "　8",        "0x-1", "$ 8",
     "0b101", "08",  "+0",  "-0",  "0xg", "$fFfF", "x7FFFFFFF", "-x80000000", "٣",    "𝟖"};
 
-// The keys a person uses to move around the window and play from the keyboard.
+// The keys a person uses to move around the window and play from the keyboard, and the window's
+// own keys: take-back, replay, hint, last move, random position and help.
 struct NamedKey {
     Qt::Key Code;
-    bool Shift;
+    Qt::KeyboardModifiers Modifiers;
     const char* Name;
 };
-const std::array<NamedKey, 11> Keys{{
-    {Qt::Key_Tab, false, "Tab"},
-    {Qt::Key_Tab, true, "Shift+Tab"},
-    {Qt::Key_Left, false, "Left"},
-    {Qt::Key_Right, false, "Right"},
-    {Qt::Key_Up, false, "Up"},
-    {Qt::Key_Down, false, "Down"},
-    {Qt::Key_Home, false, "Home"},
-    {Qt::Key_End, false, "End"},
-    {Qt::Key_Space, false, "Space"},
-    {Qt::Key_Return, false, "Return"},
-    {Qt::Key_Escape, false, "Esc"},
+constexpr std::size_t KeyCount = 18;
+const std::array<NamedKey, KeyCount> Keys{{
+    {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+    {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"},
+    {Qt::Key_Left, Qt::NoModifier, "Left"},
+    {Qt::Key_Right, Qt::NoModifier, "Right"},
+    {Qt::Key_Up, Qt::NoModifier, "Up"},
+    {Qt::Key_Down, Qt::NoModifier, "Down"},
+    {Qt::Key_Home, Qt::NoModifier, "Home"},
+    {Qt::Key_End, Qt::NoModifier, "End"},
+    {Qt::Key_Space, Qt::NoModifier, "Space"},
+    {Qt::Key_Return, Qt::NoModifier, "Return"},
+    {Qt::Key_Escape, Qt::NoModifier, "Esc"},
+    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+    {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
+    {Qt::Key_H, Qt::NoModifier, "H"},
+    {Qt::Key_L, Qt::NoModifier, "L"},
+    {Qt::Key_N, Qt::NoModifier, "N"},
+    {Qt::Key_F1, Qt::NoModifier, "F1"},
 }};
 
 std::string KeyName(Qt::Key code, Qt::KeyboardModifiers modifiers) {
     for (const NamedKey& key : Keys) {
-        if (key.Code == code && key.Shift == modifiers.testFlag(Qt::ShiftModifier)) {
+        if (key.Code == code && key.Modifiers == modifiers) {
             return key.Name;
         }
     }
@@ -379,6 +388,22 @@ StormEvent StormGenerator::Next(const TForm1& form) {
         Pending.pop_front();
         return event;
     }
+    // In a game a person takes a round back now and then, and after a take-back often plays it
+    // again, sometimes several in a row.
+    if (form.Playing != 0 && form.History) {
+        const bool takenBack = form.History->Played < form.History->Rounds.size();
+        if (Chance(takenBack ? 0.3 : 0.04)) {
+            StormEvent event;
+            event.Kind = EventKind::Key;
+            const bool again = takenBack && Chance(0.7);
+            event.KeyCode = again && Chance(0.5) ? Qt::Key_Y : Qt::Key_Z;
+            event.Modifiers = Qt::ControlModifier;
+            if (again && event.KeyCode == Qt::Key_Z) {
+                event.Modifiers |= Qt::ShiftModifier;
+            }
+            return event;
+        }
+    }
     const bool hasBoard = form.Board.has_value();
     const BoardLayout g =
         hasBoard ? ComputeLayout(form.Board->RowCount, form.Board->ColCount) : BoardLayout{};
@@ -464,14 +489,19 @@ StormEvent StormGenerator::Next(const TForm1& form) {
     default: {
         event.Kind = EventKind::Key;
         // Tab and the arrows most, so that the focus gets around and the cursor travels; on the
-        // board, the arrows and the keys that act.
-        const std::array<double, 11> keyWeights =
-            form.CursorShown() ? std::array<double, 11>{1, 1, 4, 4, 4, 4, 1, 1, 3, 3, 1}
-                               : std::array<double, 11>{4, 2, 2, 2, 2, 2, 1, 1, 2, 2, 1};
+        // board, the arrows and the keys that act. In a game, take-back and replay often enough
+        // to walk a game back to its start and forward to its end; a new position and the help
+        // box seldom, as they end the game or only show a box.
+        const double back = form.Playing != 0 ? 3 : 0.5;
+        const std::array<double, KeyCount> keyWeights =
+            form.CursorShown() ? std::array<double, KeyCount>{1, 1, 4,    4, 4, 4, 1, 1,   3,
+                                                              3, 1, back, 1, 1, 1, 1, 0.3, 0.2}
+                               : std::array<double, KeyCount>{4, 2, 2,    2, 2, 2, 1, 1,   2,
+                                                              2, 1, back, 1, 1, 1, 1, 0.3, 0.2};
         std::discrete_distribution<int> key(keyWeights.begin(), keyWeights.end());
         const NamedKey& chosen = Keys[static_cast<std::size_t>(key(Random))];
         event.KeyCode = chosen.Code;
-        event.Modifiers = chosen.Shift ? Qt::ShiftModifier : Qt::NoModifier;
+        event.Modifiers = chosen.Modifiers;
         return event;
     }
     }

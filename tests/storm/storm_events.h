@@ -41,7 +41,7 @@ struct StormEvent {
     bool Second = false;           // Radio: RadioButton2; Uncover: through Qt, not Repaint
     QSize Size;                    // Resize
     Qt::Key KeyCode = Qt::Key_Tab; // Key
-    Qt::KeyboardModifiers Modifiers = Qt::NoModifier; // Key: Shift with Tab
+    Qt::KeyboardModifiers Modifiers = Qt::NoModifier; // Key: Shift with Tab, Ctrl with Z and Y
 };
 
 std::string Describe(const StormEvent& event);

@@ -1,9 +1,11 @@
 // The game with English texts (--lang=en): every label, button, box and accessible name in
 // English, the instructions fitting their places, and no text the window shows or speaks, or any
 // source marks, left without an English form.
+#include "platform/qt/accessible.h"
 #include "platform/qt/start_up.h"
 #include "platform/qt/translation.h"
 #include "platform/texts.h"
+#include "tests/support/accessible_events.h"
 #include "tests/window/form_fixture.h"
 
 #include <QAccessible>
@@ -231,6 +233,46 @@ TEST_F(English, NoTextTheWindowShowsOrSpeaksIsLeftInJapanese) {
         SetUpPosition(position);
         boxesOf([&] { Form->Button2->Click(); });
     }
+    // The window's own keys, and what they say, refused and acting: before SET, in set-up and in
+    // a game, and the help box.
+    std::vector<testsupport::SeenEvent> said;
+    platform::SetAccessibleEventSink(testsupport::RecordInto(said));
+    const auto keys = [&] {
+        for (const auto& [key, shift] :
+             std::vector<std::pair<platform::TKey, platform::TShiftState>>{
+                 {'Z', platform::ssCtrl}, {'Y', platform::ssCtrl}, {'H', 0}, {'L', 0}}) {
+            platform::TKey pressed = key;
+            boxesOf([&] { Form->OnKeyDown(Form, pressed, shift); });
+        }
+    };
+    Form->Edit1->SetText("8");
+    Form->Edit2->SetText("8");
+    platform::TKey n = 'N';
+    Form->OnKeyDown(Form, n, 0);
+    keys();
+    SetUpPosition({"B..W", "BW..", ".B.W"});
+    keys();
+    boxesOf([&] { Form->Button2->Click(); });
+    keys();
+    PressCell(0, 1);
+    keys();
+    Form->Board->ColCount = 1; // a board of one column: N has no room for two pieces
+    Form->Board->Cells.resize(static_cast<std::size_t>(Form->Board->RowCount));
+    n = 'N';
+    Form->OnKeyDown(Form, n, 0);
+    SetUpPosition({"B..W"});
+    n = 'N';
+    Form->OnKeyDown(Form, n, 0);
+    platform::TKey help = platform::vkF1;
+    boxesOf([&] { Form->OnKeyDown(Form, help, 0); });
+    platform::SetAccessibleEventSink(nullptr);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.find("\nKeys\nCtrl+Z: take back") != std::string::npos;
+    })) << "the help box in English";
+    EXPECT_GE(said.size(), 12u);
+    for (const testsupport::SeenEvent& event : said) {
+        texts.push_back(event.Name);
+    }
     SetUpPosition({"B.W"});
     std::vector<QAccessibleInterface*> open{
         QAccessible::queryAccessibleInterface(platform::WidgetOf(*Form))};
@@ -269,8 +311,10 @@ TEST_F(English, NoTextTheWindowShowsOrSpeaksIsLeftInJapanese) {
         EXPECT_FALSE(HasJapanese(text)) << text;
     }
     // The cells in each state were among them.
-    for (const char* name : {"black, row 1, column 1", "empty, row 1, column 2",
-                             "white, row 1, column 3", "Error: row 1 has no white piece."}) {
+    for (const char* name :
+         {"black, row 1, column 1", "empty, row 1, column 2", "white, row 1, column 3",
+          "Error: row 1 has no white piece.", "Not in a game: press PLAY first",
+          "There is no move to take back", "White has not moved yet"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;
     }
 }
