@@ -17,6 +17,8 @@ source "$E2E_DIR/scenarios/keyboard.sh"
 source "$E2E_DIR/scenarios/boxes.sh"
 # shellcheck source=tests/e2e/scenarios/start_up.sh
 source "$E2E_DIR/scenarios/start_up.sh"
+# shellcheck source=tests/e2e/scenarios/teaching.sh
+source "$E2E_DIR/scenarios/teaching.sh"
 
 # Pictures a game in progress for the README: a 5 x 7 position after the first move each way.
 screenshot() {
@@ -40,7 +42,7 @@ screenshot)
     screenshot "${2:?where to save the picture}"
     finish_game
     ;;
-start | setup | conversion_error | win | lose | computer_first | resize | close | hidpi | keyboard | box_manners)
+start | setup | conversion_error | win | lose | computer_first | resize | close | hidpi | keyboard | box_manners | take_back | random_position | hint | help)
     "scenario_$1"
     finish_game
     log "PASS: $1"
@@ -51,6 +53,7 @@ destroyed | command_line | wayland | wayland_choice)
     ;;
 *)
     echo "usage: $0 start|setup|conversion_error|win|lose|computer_first|resize|close|hidpi|keyboard|box_manners" >&2
+    echo "       $0 take_back|random_position|hint|help" >&2
     echo "       $0 destroyed|command_line|wayland|wayland_choice" >&2
     echo "       $0 screenshot OUT.png" >&2
     exit 2
