@@ -74,11 +74,22 @@ public:
 // every character after the first in lower case ("/usr/bin/KELVARO.EXE" gives "Kelvaro").
 std::string TitleFromExecutable(const std::string& path);
 
-// What --help and --version say about the program.
+// Where a program's translations are: the files ":/i18n/<FilePrefix><code>.qm" among its
+// resources, one a language, whose texts are all in the one context Context.
+struct TTranslations {
+    std::string FilePrefix;
+    std::string Context;
+};
+
+// What the program tells the framework about itself: what --help and --version say, and where
+// its translations are.
 struct TProgramInfo {
     std::string Name;    // "Kelvaro's Game"
     std::string Version; // the game's is the build's PROJECT_VERSION
     std::string Summary; // one line: what the program is
+    // How --help and the command line's refusals name the program in a sentence ("the game").
+    std::string Noun = "the program";
+    TTranslations Translations;
 };
 
 class TApplication {

@@ -32,6 +32,10 @@ struct TFont {
     TColor Color = clWindowText;
 };
 
+// From now on a font that asks for the face `asked` shows the installed face `installed`
+// instead, as a desktop's font links would; for face names of another system.
+void SubstituteFace(const std::string& asked, const std::string& installed);
+
 struct TBrush {
     TColor Color = clWhite;
 };

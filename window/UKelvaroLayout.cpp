@@ -69,6 +69,13 @@ Control* Place(TWinControl* parent, Bounds bounds, const TFont& font, int tabOrd
 } // namespace
 
 TForm1::TForm1() {
+    // The face names the window asks for, mapped to installed fonts before any control takes
+    // one: IPAGothic and IPAPGothic are metric-compatible with the two Japanese faces, and
+    // DejaVu Sans stands in for Tahoma, with fontconfig supplying IPAGothic for its Japanese
+    // glyphs.
+    SubstituteFace("ＭＳ ゴシック", "IPAGothic");
+    SubstituteFace("ＭＳ Ｐゴシック", "IPAPGothic");
+    SubstituteFace("Tahoma", "DejaVu Sans");
     SetCaption("Kelvaro's Game ver.1.2  Linux edition");
     SetClientSize(742, 600);
     SetColor(clBtnFace);

@@ -2,13 +2,15 @@
 #include "platform/forms.h"
 #include "platform/sysutils.h"
 #include "window/UKelvaro.h"
+#include "window/program.h"
 
 #include <optional>
 
 int main(int argc, char** argv) {
     using namespace platform;
     // Options are answered, and a missing display reported, before any window exists.
-    const TProgramInfo program{"Kelvaro's Game", KELVARO_VERSION, KELVARO_SUMMARY};
+    const TProgramInfo program{"Kelvaro's Game", KELVARO_VERSION, KELVARO_SUMMARY, KelvaroNoun,
+                               KelvaroTranslations};
     if (const std::optional<int> status = Application->ReadCommandLine(argc, argv, program)) {
         return *status;
     }

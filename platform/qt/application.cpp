@@ -33,8 +33,9 @@ public:
     // Qt's own options from the command line, and the storage Qt's argc and argv point into
     // for as long as the Qt application lives.
     std::vector<std::string> QtArguments;
-    // The language of the player's texts, as --lang chose it.
+    // The language of the player's texts, as --lang chose it, and where their translations are.
     std::string Language = OwnLanguage;
+    TTranslations Translations;
     std::vector<std::vector<char>> ArgumentText;
     std::vector<char*> Arguments;
     int ArgumentCount = 0;
@@ -88,12 +89,11 @@ void TApplication::Initialize() {
     SettleWaylandFrame(Self->QtArguments);
     Self->Qt = std::make_unique<QApplication>(Self->ArgumentCount, Self->Arguments.data());
     WatchForWindowsDestroyedFromOutside();
-    InstallFaceSubstitutions();
 
     // Only a language asked for loads a translator: the locale never changes the texts, which
     // are the game's own.
     if (Self->Language != OwnLanguage) {
-        UseLanguage(Self->Language);
+        UseLanguage(Self->Language, Self->Translations);
     }
 }
 
@@ -108,6 +108,7 @@ std::optional<int> TApplication::ReadCommandLine(int argc, char** argv,
         ReadStartOptions(arguments, program, Title(), environment, std::cout, std::cerr);
     Self->QtArguments = std::move(options.QtArguments);
     Self->Language = options.Language;
+    Self->Translations = program.Translations;
     return options.ExitStatus;
 }
 

@@ -59,13 +59,8 @@ QFont ToQFont(const TFont& font) {
     return result;
 }
 
-void InstallFaceSubstitutions() {
-    // The face names the window asks for, mapped to installed fonts: IPAGothic and IPAPGothic
-    // are metric-compatible with the two Japanese faces, and DejaVu Sans stands in for Tahoma,
-    // with fontconfig supplying IPAGothic for its Japanese glyphs.
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+void SubstituteFace(const std::string& asked, const std::string& installed) {
+    QFont::insertSubstitution(ToQString(asked), ToQString(installed));
 }
 
 TKey KeyOf(int key) {

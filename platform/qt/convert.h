@@ -22,8 +22,6 @@ TColor FromQRgb(QRgb rgb);
 // The Qt font a control shows for the given font, face substitutions and Japanese fallback
 // included.
 QFont ToQFont(const TFont& font);
-// Maps the face names the window asks for to installed fonts; once Qt has started.
-void InstallFaceSubstitutions();
 
 // The framework's strings are UTF-8.
 QString ToQString(const std::string& text);

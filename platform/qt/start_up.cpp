@@ -43,9 +43,9 @@ bool Contains(const std::array<std::string_view, N>& names, std::string_view nam
 }
 
 // The languages --lang takes, as "ja, en".
-std::string LanguageList() {
+std::string LanguageList(const TTranslations& files) {
     std::string list;
-    for (const std::string& code : AvailableLanguages()) {
+    for (const std::string& code : AvailableLanguages(files)) {
         list += (list.empty() ? "" : ", ") + code;
     }
     return list;
@@ -80,8 +80,9 @@ void PrintUsage(std::ostream& out, const TProgramInfo& program, const std::strin
         << "Options:\n"
         << "  -h, --help          print this help and exit\n"
         << "  -v, --version       print the name and version and exit\n"
-        << "  --lang=LANGUAGE     show the texts in LANGUAGE: " << LanguageList()
-        << "\n                      (" << OwnLanguage << ", the game's own, is the default;\n"
+        << "  --lang=LANGUAGE     show the texts in LANGUAGE: "
+        << LanguageList(program.Translations) << "\n                      (" << OwnLanguage << ", "
+        << program.Noun << "'s own, is the default;\n"
         << "                      a locale's name such as en_GB.UTF-8 means its language)\n"
         << "  -platform NAME      use this Qt platform: xcb (X11) or wayland\n"
         << "  -display DISPLAY    use this X display instead of $DISPLAY\n"
@@ -89,10 +90,11 @@ void PrintUsage(std::ostream& out, const TProgramInfo& program, const std::strin
         << "The keys that play the game, and those that read the board to a screen reader,\n"
         << "are listed under Keys in the manual page " << title << "(6).\n\n"
         << "With both an X server and a Wayland compositor there, as on a Wayland desktop with\n"
-        << "XWayland, the game runs on X11, where it can centre its window; QT_QPA_PLATFORM or\n"
+        << "XWayland, " << program.Noun
+        << " runs on X11, where it can centre its window; QT_QPA_PLATFORM or\n"
         << "-platform chooses otherwise.\n\n"
         << "Exit status: 0 once the window is closed, 1 when no display can be opened, 2 for\n"
-        << "a command line the game does not understand.\n";
+        << "a command line " << program.Noun << " does not understand.\n";
 }
 
 } // namespace
@@ -121,7 +123,8 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
             continue;
         }
         if (optionsEnded) {
-            return refuse("unexpected argument '" + argument + "'; the game takes no file");
+            return refuse("unexpected argument '" + argument + "'; " + program.Noun +
+                          " takes no file");
         }
         if (argument == "-h" || argument == "--help") {
             help = true;
@@ -137,10 +140,10 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
                 return refuse("option '--lang' needs a value");
             }
             const std::string asked = argument == "--lang" ? arguments[++i] : argument.substr(7);
-            const std::string code = TextsFor(asked, AvailableLanguages());
+            const std::string code = TextsFor(asked, AvailableLanguages(program.Translations));
             if (code.empty()) {
                 errors << title << ": no texts in the language '" << asked << "'; --lang takes "
-                       << LanguageList() << '\n';
+                       << LanguageList(program.Translations) << '\n';
                 options.ExitStatus = 2;
                 return options;
             }
@@ -148,7 +151,8 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
             continue;
         }
         if (argument.size() < 2 || argument[0] != '-') {
-            return refuse("unexpected argument '" + argument + "'; the game takes no file");
+            return refuse("unexpected argument '" + argument + "'; " + program.Noun +
+                          " takes no file");
         }
         std::string_view name = std::string_view(argument).substr(argument[1] == '-' ? 2 : 1);
         const std::size_t equals = name.find('=');
@@ -211,7 +215,7 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
                     errors << (i == 0 ? " " : ", ") << installed[i];
                 }
                 errors << '\n';
-                // A value on the command line the game cannot use, or a display it cannot open.
+                // A value on the command line the program cannot use, or a display it cannot open.
                 options.ExitStatus = display.PlatformOnCommandLine ? 2 : 1;
                 return options;
             }

@@ -1,6 +1,6 @@
 // The player's texts in another language through Qt's own QTranslator, so that a translator
-// adds a language with Qt Linguist alone: a kelvaro_<code>.ts file whose source texts are the
-// Japanese ones, compiled into the program as :/i18n/kelvaro_<code>.qm.
+// adds a language with Qt Linguist alone: a <prefix><code>.ts file whose source texts are the
+// program's own, compiled into the program as :/i18n/<prefix><code>.qm.
 #include "platform/qt/translation.h"
 
 #include "platform/qt/convert.h"
@@ -18,10 +18,13 @@ namespace platform {
 namespace {
 
 const QString Folder = QStringLiteral(":/i18n");
-const QString Prefix = QStringLiteral("kelvaro_");
 const QString Ending = QStringLiteral(".qm");
-// Every marked text is in this one context.
-const char* const Context = "Kelvaro";
+
+// The context of the translation in use: every marked text is in this one.
+std::string& Context() {
+    static std::string context;
+    return context;
+}
 
 // The translator belongs to the Qt application and goes with it; a text looked up after that
 // is shown as written.
@@ -35,19 +38,20 @@ std::string Lookup(const std::string& source) {
     if (translator == nullptr) {
         return source;
     }
-    const QString text = translator->translate(Context, source.c_str());
+    const QString text = translator->translate(Context().c_str(), source.c_str());
     // A text without a translation keeps its own bytes.
     return text.isNull() ? source : FromQString(text);
 }
 
 } // namespace
 
-std::vector<std::string> AvailableLanguages() {
+std::vector<std::string> AvailableLanguages(const TTranslations& files) {
+    const QString prefix = ToQString(files.FilePrefix);
     std::vector<std::string> codes;
-    const QStringList files =
-        QDir(Folder).entryList({Prefix + QLatin1Char('*') + Ending}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        const QString code = file.mid(Prefix.size(), file.size() - Prefix.size() - Ending.size());
+    const QStringList found =
+        QDir(Folder).entryList({prefix + QLatin1Char('*') + Ending}, QDir::Files, QDir::Name);
+    for (const QString& file : found) {
+        const QString code = file.mid(prefix.size(), file.size() - prefix.size() - Ending.size());
         if (!code.isEmpty() && code != QLatin1String(OwnLanguage)) {
             codes.push_back(FromQString(code));
         }
@@ -56,23 +60,25 @@ std::vector<std::string> AvailableLanguages() {
     return codes;
 }
 
-bool UseLanguage(const std::string& code) {
+bool UseLanguage(const std::string& code, const TTranslations& files) {
     if (code == OwnLanguage) {
         delete Current();
         SetTranslateFunction(nullptr);
         return true;
     }
-    const std::vector<std::string> codes = AvailableLanguages();
+    const std::vector<std::string> codes = AvailableLanguages(files);
     if (std::find(codes.begin(), codes.end(), code) == codes.end()) {
         return false;
     }
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(Folder + QLatin1Char('/') + Prefix + ToQString(code) + Ending)) {
+    if (!translator->load(Folder + QLatin1Char('/') + ToQString(files.FilePrefix) +
+                          ToQString(code) + Ending)) {
         delete translator;
         return false;
     }
     delete Current();
     Current() = translator;
+    Context() = files.Context;
     // Installed, so that Qt's own translate() finds the texts as well.
     QCoreApplication::installTranslator(translator);
     SetTranslateFunction(Lookup);

@@ -2,6 +2,8 @@
 // files compiled into the program, one per language, and a translator loaded only when asked.
 #pragma once
 
+#include "platform/forms.h"
+
 #include <string>
 #include <vector>
 
@@ -10,13 +12,13 @@ namespace platform {
 // The language the texts are written in, used unless another is asked for.
 inline constexpr const char* OwnLanguage = "ja";
 
-// OwnLanguage first, then each language whose translation the program holds
-// (":/i18n/kelvaro_<code>.qm"), in the order of their codes. Needs no Qt application.
-std::vector<std::string> AvailableLanguages();
+// OwnLanguage first, then each language whose translation the program holds among `files`, in
+// the order of their codes. Needs no Qt application.
+std::vector<std::string> AvailableLanguages(const TTranslations& files);
 
 // Shows the texts in that language from now on: loads its translation, or, for OwnLanguage,
 // drops any. Needs the Qt application; the translation goes with it. False, and nothing
 // changed, for a language the program has no translation for.
-bool UseLanguage(const std::string& code);
+bool UseLanguage(const std::string& code, const TTranslations& files);
 
 } // namespace platform

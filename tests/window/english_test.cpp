@@ -7,6 +7,7 @@
 #include "platform/texts.h"
 #include "tests/support/accessible_events.h"
 #include "tests/window/form_fixture.h"
+#include "window/program.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -39,12 +40,12 @@ bool HasJapanese(const std::string& text) {
 class English : public GameWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(platform::UseLanguage("en"));
+        ASSERT_TRUE(platform::UseLanguage("en", KelvaroTranslations));
         GameWindowTest::SetUp();
     }
     void TearDown() override {
         GameWindowTest::TearDown();
-        platform::UseLanguage("ja");
+        platform::UseLanguage("ja", KelvaroTranslations);
     }
 
     QLabel* LabelOf(platform::TLabel* label) {
@@ -355,7 +356,7 @@ std::vector<std::string> StringLiterals(const std::string& code) {
 // names of the fonts the form asks for are Japanese and never shown.
 TEST(EnglishTexts, EveryJapaneseTextInTheSourcesHasAnEnglishForm) {
     const std::set<std::string> fontNames = {"ＭＳ ゴシック", "ＭＳ Ｐゴシック"};
-    ASSERT_TRUE(platform::UseLanguage("en"));
+    ASSERT_TRUE(platform::UseLanguage("en", KelvaroTranslations));
     int found = 0;
     for (const char* folder : {"engine", "platform", "window"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(
@@ -378,7 +379,7 @@ TEST(EnglishTexts, EveryJapaneseTextInTheSourcesHasAnEnglishForm) {
             }
         }
     }
-    platform::UseLanguage("ja");
+    platform::UseLanguage("ja", KelvaroTranslations);
     // The 31 texts of the game when this was written; the scan itself must not go blind.
     EXPECT_GE(found, 31);
 }
@@ -386,14 +387,14 @@ TEST(EnglishTexts, EveryJapaneseTextInTheSourcesHasAnEnglishForm) {
 TEST(EnglishTexts, FormatFillsTheTranslatedTemplate) {
     EXPECT_EQ(platform::Format("エラー：%1行に白がありません。", {"12"}),
               "エラー：12行に白がありません。");
-    ASSERT_TRUE(platform::UseLanguage("en"));
+    ASSERT_TRUE(platform::UseLanguage("en", KelvaroTranslations));
     EXPECT_EQ(platform::Format("エラー：%1行に白がありません。", {"12"}),
               "Error: row 12 has no white piece.");
     // A part is never read for markers: a typed "%2" stays as typed.
     EXPECT_EQ(platform::Format("くろ %1ぎょう %2れつ", {"%2", "5"}), "black, row %2, column 5");
     // A text without a translation keeps its own bytes.
     EXPECT_EQ(platform::Translate("Computer Win!!"), "Computer Win!!");
-    platform::UseLanguage("ja");
+    platform::UseLanguage("ja", KelvaroTranslations);
     EXPECT_EQ(platform::Translate("ＳＥＴ"), "ＳＥＴ");
 }
 
@@ -457,7 +458,8 @@ TEST(EnglishTexts, CommandLineChoosesTheLanguage) {
         SCOPED_TRACE(c.What);
         std::ostringstream out, errors;
         const platform::StartOptions options = platform::ReadStartOptions(
-            c.Arguments, {"Kelvaro's Game", "1.2", "a board game"}, "Kelvaro",
+            c.Arguments,
+            {"Kelvaro's Game", "1.2", "a board game", KelvaroNoun, KelvaroTranslations}, "Kelvaro",
             [&](const char* name) {
                 const auto found = environment.find(name);
                 return found != environment.end() ? found->second : std::string();
@@ -474,8 +476,8 @@ TEST(EnglishTexts, CommandLineChoosesTheLanguage) {
 TEST(EnglishTexts, HelpNamesTheLanguages) {
     std::ostringstream out, errors;
     platform::ReadStartOptions(
-        {"--help"}, {"Kelvaro's Game", "1.2", "a board game"}, "Kelvaro",
-        [](const char*) { return std::string(); }, out, errors);
+        {"--help"}, {"Kelvaro's Game", "1.2", "a board game", KelvaroNoun, KelvaroTranslations},
+        "Kelvaro", [](const char*) { return std::string(); }, out, errors);
     EXPECT_NE(out.str().find("  --lang=LANGUAGE     show the texts in LANGUAGE: ja, en\n"),
               std::string::npos)
         << out.str();

@@ -117,6 +117,19 @@ TEST_F(MainWindow, EveryControlSitsWhereItShouldWithItsTextAndFont) {
     EXPECT_EQ(Form->RadioButton2->Caption(), "後手 / 白");
 }
 
+// The Windows face names the window asks for show installed faces, once the window exists.
+TEST_F(MainWindow, TheWindowsFaceNamesMapToInstalledFonts) {
+    const std::pair<const char*, const char*> faces[] = {
+        {"ＭＳ ゴシック", "IPAGothic"},
+        {"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {"Tahoma", "DejaVu Sans"},
+    };
+    for (const auto& [asked, installed] : faces) {
+        const QFontInfo info(QFont(QString::fromUtf8(asked)));
+        EXPECT_EQ(info.family().toStdString(), installed) << asked;
+    }
+}
+
 TEST_F(MainWindow, EnlargingTheWindowMovesNothing) {
     ASSERT_TRUE(Set("8", "8").empty());
     Form->SetClientSize(1000, 800);
