@@ -33,9 +33,8 @@ public:
     // Qt's own options from the command line, and the storage Qt's argc and argv point into
     // for as long as the Qt application lives.
     std::vector<std::string> QtArguments;
-    // The language of the player's texts, as --lang chose it, and where their translations are.
+    // The language of the player's texts, as --lang chose it.
     std::string Language = OwnLanguage;
-    TTranslations Translations;
     std::vector<std::vector<char>> ArgumentText;
     std::vector<char*> Arguments;
     int ArgumentCount = 0;
@@ -93,7 +92,7 @@ void TApplication::Initialize() {
     // Only a language asked for loads a translator: the locale never changes the texts, which
     // are the game's own.
     if (Self->Language != OwnLanguage) {
-        UseLanguage(Self->Language, Self->Translations);
+        UseLanguage(Self->Language);
     }
 }
 
@@ -104,11 +103,11 @@ std::optional<int> TApplication::ReadCommandLine(int argc, char** argv,
         const char* value = std::getenv(name);
         return std::string(value != nullptr ? value : "");
     };
+    SetTranslations(program.Translations);
     StartOptions options =
         ReadStartOptions(arguments, program, Title(), environment, std::cout, std::cerr);
     Self->QtArguments = std::move(options.QtArguments);
     Self->Language = options.Language;
-    Self->Translations = program.Translations;
     return options.ExitStatus;
 }
 

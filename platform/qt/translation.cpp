@@ -20,10 +20,10 @@ namespace {
 const QString Folder = QStringLiteral(":/i18n");
 const QString Ending = QStringLiteral(".qm");
 
-// The context of the translation in use: every marked text is in this one.
-std::string& Context() {
-    static std::string context;
-    return context;
+// Where the program's translations are, and so the context of every marked text.
+TTranslations& Files() {
+    static TTranslations files;
+    return files;
 }
 
 // The translator belongs to the Qt application and goes with it; a text looked up after that
@@ -38,7 +38,7 @@ std::string Lookup(const std::string& source) {
     if (translator == nullptr) {
         return source;
     }
-    const QString text = translator->translate(Context().c_str(), source.c_str());
+    const QString text = translator->translate(Files().Context.c_str(), source.c_str());
     // A text without a translation keeps its own bytes.
     return text.isNull() ? source : FromQString(text);
 }
@@ -60,7 +60,12 @@ std::vector<std::string> AvailableLanguages(const TTranslations& files) {
     return codes;
 }
 
-bool UseLanguage(const std::string& code, const TTranslations& files) {
+void SetTranslations(const TTranslations& files) {
+    Files() = files;
+}
+
+bool UseLanguage(const std::string& code) {
+    const TTranslations& files = Files();
     if (code == OwnLanguage) {
         delete Current();
         SetTranslateFunction(nullptr);
@@ -78,7 +83,6 @@ bool UseLanguage(const std::string& code, const TTranslations& files) {
     }
     delete Current();
     Current() = translator;
-    Context() = files.Context;
     // Installed, so that Qt's own translate() finds the texts as well.
     QCoreApplication::installTranslator(translator);
     SetTranslateFunction(Lookup);

@@ -19,6 +19,10 @@ std::vector<std::string> AvailableLanguages(const TTranslations& files);
 // Shows the texts in that language from now on: loads its translation, or, for OwnLanguage,
 // drops any. Needs the Qt application; the translation goes with it. False, and nothing
 // changed, for a language the program has no translation for.
-bool UseLanguage(const std::string& code, const TTranslations& files);
+bool UseLanguage(const std::string& code);
+
+// Where UseLanguage finds the program's translations; ReadCommandLine sets it from the
+// program's TProgramInfo, before Qt starts.
+void SetTranslations(const TTranslations& files);
 
 } // namespace platform

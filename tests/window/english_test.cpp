@@ -40,12 +40,12 @@ bool HasJapanese(const std::string& text) {
 class English : public GameWindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(platform::UseLanguage("en", KelvaroTranslations));
+        ASSERT_TRUE(platform::UseLanguage("en"));
         GameWindowTest::SetUp();
     }
     void TearDown() override {
         GameWindowTest::TearDown();
-        platform::UseLanguage("ja", KelvaroTranslations);
+        platform::UseLanguage("ja");
     }
 
     QLabel* LabelOf(platform::TLabel* label) {
@@ -356,7 +356,7 @@ std::vector<std::string> StringLiterals(const std::string& code) {
 // names of the fonts the form asks for are Japanese and never shown.
 TEST(EnglishTexts, EveryJapaneseTextInTheSourcesHasAnEnglishForm) {
     const std::set<std::string> fontNames = {"ＭＳ ゴシック", "ＭＳ Ｐゴシック"};
-    ASSERT_TRUE(platform::UseLanguage("en", KelvaroTranslations));
+    ASSERT_TRUE(platform::UseLanguage("en"));
     int found = 0;
     for (const char* folder : {"engine", "platform", "window"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(
@@ -379,7 +379,7 @@ TEST(EnglishTexts, EveryJapaneseTextInTheSourcesHasAnEnglishForm) {
             }
         }
     }
-    platform::UseLanguage("ja", KelvaroTranslations);
+    platform::UseLanguage("ja");
     // The 31 texts of the game when this was written; the scan itself must not go blind.
     EXPECT_GE(found, 31);
 }
@@ -387,14 +387,14 @@ TEST(EnglishTexts, EveryJapaneseTextInTheSourcesHasAnEnglishForm) {
 TEST(EnglishTexts, FormatFillsTheTranslatedTemplate) {
     EXPECT_EQ(platform::Format("エラー：%1行に白がありません。", {"12"}),
               "エラー：12行に白がありません。");
-    ASSERT_TRUE(platform::UseLanguage("en", KelvaroTranslations));
+    ASSERT_TRUE(platform::UseLanguage("en"));
     EXPECT_EQ(platform::Format("エラー：%1行に白がありません。", {"12"}),
               "Error: row 12 has no white piece.");
     // A part is never read for markers: a typed "%2" stays as typed.
     EXPECT_EQ(platform::Format("くろ %1ぎょう %2れつ", {"%2", "5"}), "black, row %2, column 5");
     // A text without a translation keeps its own bytes.
     EXPECT_EQ(platform::Translate("Computer Win!!"), "Computer Win!!");
-    platform::UseLanguage("ja", KelvaroTranslations);
+    platform::UseLanguage("ja");
     EXPECT_EQ(platform::Translate("ＳＥＴ"), "ＳＥＴ");
 }
 
