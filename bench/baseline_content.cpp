@@ -7,6 +7,7 @@
 // What the game costs beyond this program is what its framework costs; what this program costs
 // beyond baseline_window is what the texts and their fonts cost any program.
 #include "bench/baseline_form.h"
+#include "window/panel_labels.h"
 
 #include <QApplication>
 #include <QFont>
@@ -28,29 +29,6 @@ QFont Face(const char* family, int pixels) {
     return font;
 }
 
-struct Text {
-    int Left, Top;
-    const char* Caption;
-};
-
-const Text Instructions[] = {
-    {8, 16, "黒の駒を左右に白の駒を"},
-    {8, 35, "飛び越さずに移動させます"},
-    {8, 54, "コンピュータは白の駒を移"},
-    {8, 73, "動させます"},
-    {8, 92, "移動させる駒がなくなった方"},
-    {8, 112, "が負けです"},
-    {8, 131, "まず、縦の数、横の数を決"},
-    {8, 152, "め、ＳＥＴボタンをクリックし"},
-    {8, 176, "局面をマウスでセットします"},
-    {8, 200, "先手か後手かをセットし"},
-    {8, 219, "ＰＬＡＹボタンをクリックし"},
-    {8, 238, "マウスで移動する位置を"},
-    {8, 257, "指示します"},
-    {24, 313, "縦の数"},
-    {24, 369, "横の数"},
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -64,7 +42,7 @@ int main(int argc, char** argv) {
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setAutoFillBackground(true);
     panel->setGeometry(600, 8, 150, 600);
-    for (const Text& text : Instructions) {
+    for (const PanelLabel& text : PanelLabels) {
         auto* label = new QLabel(QString::fromUtf8(text.Caption), panel);
         label->move(text.Left, text.Top);
         label->adjustSize();

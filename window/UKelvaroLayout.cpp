@@ -3,7 +3,10 @@
 #include "window/UKelvaro.h"
 
 #include "platform/texts.h"
+#include "window/panel_labels.h"
 
+#include <cstddef>
+#include <iterator>
 #include <tuple>
 
 using namespace platform;
@@ -12,39 +15,14 @@ namespace {
 
 const TFont FormFont{"Tahoma", -11, clWindowText};
 
-struct LabelPlace {
-    TLabel* TForm1::*Field;
-    int Left, Top, Width, Height;
-    const char* Caption;
-};
+// The label each of PanelLabels becomes, in the same order.
+TLabel* TForm1::*const PanelLabelFields[] = {
+    &TForm1::Label3,  &TForm1::Label4,  &TForm1::Label5,  &TForm1::Label6,  &TForm1::Label7,
+    &TForm1::Label8,  &TForm1::Label9,  &TForm1::Label10, &TForm1::Label11, &TForm1::Label15,
+    &TForm1::Label12, &TForm1::Label13, &TForm1::Label14, &TForm1::Label1,  &TForm1::Label2};
+static_assert(std::size(PanelLabelFields) == std::size(PanelLabels));
 
-// The instructions, top to bottom: move the black pieces left and right without jumping over the
-// white ones; the computer moves the white pieces; whoever has no piece left to move loses; choose
-// the rows and columns, press SET and set the position up with the mouse; choose first or second
-// move; press PLAY and point with the mouse at the cell to move to. Another language's lines are
-// broken to fit the same places; each label sizes itself to its text.
-const LabelPlace PanelLabels[] = {
-    //: The first of the thirteen lines of the instructions in the panel, read top to bottom as
-    //: one text. Each line must fit in the width the longest Japanese line takes (about 130
-    //: pixels of the 11-pixel form font), so break the lines where they fit.
-    {&TForm1::Label3, 8, 16, 119, 13, KELVARO_TEXT("Kelvaro", "黒の駒を左右に白の駒を")},
-    {&TForm1::Label4, 8, 35, 122, 13, KELVARO_TEXT("Kelvaro", "飛び越さずに移動させます")},
-    {&TForm1::Label5, 8, 54, 117, 13, KELVARO_TEXT("Kelvaro", "コンピュータは白の駒を移")},
-    {&TForm1::Label6, 8, 73, 49, 13, KELVARO_TEXT("Kelvaro", "動させます")},
-    {&TForm1::Label7, 8, 92, 128, 13, KELVARO_TEXT("Kelvaro", "移動させる駒がなくなった方")},
-    {&TForm1::Label8, 8, 112, 52, 13, KELVARO_TEXT("Kelvaro", "が負けです")},
-    {&TForm1::Label9, 8, 131, 124, 13, KELVARO_TEXT("Kelvaro", "まず、縦の数、横の数を決")},
-    {&TForm1::Label10, 8, 152, 118, 13, KELVARO_TEXT("Kelvaro", "め、ＳＥＴボタンをクリックし")},
-    {&TForm1::Label11, 8, 176, 123, 13, KELVARO_TEXT("Kelvaro", "局面をマウスでセットします")},
-    {&TForm1::Label15, 8, 200, 111, 13, KELVARO_TEXT("Kelvaro", "先手か後手かをセットし")},
-    {&TForm1::Label12, 8, 219, 109, 13, KELVARO_TEXT("Kelvaro", "ＰＬＡＹボタンをクリックし")},
-    {&TForm1::Label13, 8, 238, 113, 13, KELVARO_TEXT("Kelvaro", "マウスで移動する位置を")},
-    {&TForm1::Label14, 8, 257, 52, 13, KELVARO_TEXT("Kelvaro", "指示します")},
-    {&TForm1::Label1, 24, 313, 34, 13, KELVARO_TEXT("Kelvaro", "縦の数")},
-    {&TForm1::Label2, 24, 369, 34, 13, KELVARO_TEXT("Kelvaro", "横の数")},
-};
-
-TLabel* MakeLabel(TWinControl* parent, const LabelPlace& place) {
+TLabel* MakeLabel(TWinControl* parent, const PanelLabel& place) {
     auto* label = new TLabel(parent);
     label->SetFont(FormFont);
     label->SetBounds(place.Left, place.Top, place.Width, place.Height);
@@ -87,8 +65,8 @@ TForm1::TForm1() {
     Panel1->SetCaption("");
     Panel1->SetTabOrder(0);
 
-    for (const LabelPlace& place : PanelLabels) {
-        this->*place.Field = MakeLabel(Panel1, place);
+    for (std::size_t i = 0; i < std::size(PanelLabels); ++i) {
+        this->*PanelLabelFields[i] = MakeLabel(Panel1, PanelLabels[i]);
     }
 
     // The status label: empty until the computer's first move shows the nim value.

@@ -7,6 +7,7 @@
 #include "platform/forms.h"
 #include "platform/qt/system_colours.h"
 #include "platform/qt/widget_access.h"
+#include "window/panel_labels.h"
 
 #include <QApplication>
 #include <QColor>
@@ -140,7 +141,7 @@ TEST_F(SystemColours, FormPanelAndTextsTakeThemAndKeepTheirContrast) {
     auto* label = new TLabel(panel);
     label->SetFont(font);
     label->SetBounds(8, 16, 119, 13);
-    label->SetCaption("黒の駒を左右に白の駒を");
+    label->SetCaption(PanelLabels[0].Caption);
     auto* edit = new TEdit(panel);
     edit->SetFont({"Tahoma", -19, clWindowText});
     edit->SetBounds(24, 40, 65, 31);

@@ -6,6 +6,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/widget_access.h"
 #include "tests/support/accessible_events.h"
+#include "window/panel_labels.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -107,7 +108,10 @@ TEST(Fonts, NegativeHeightIsThePixelSize) {
 
 // Every Japanese character of a Tahoma text is drawn from a font that has it, not as a box.
 TEST(Fonts, JapaneseTextInTahomaShowsRealGlyphs) {
-    const QString text = QString::fromUtf8("黒の駒を左右に白の駒を ＳＥＴ 先手 / 黒");
+    QString text = QString::fromUtf8("ＳＥＴ 先手 / 黒");
+    for (const PanelLabel& label : PanelLabels) {
+        text += QLatin1Char(' ') + QString::fromUtf8(label.Caption);
+    }
     int glyphs = 0;
     for (const QGlyphRun& run : GlyphRunsInFormFont(text)) {
         const QRawFont font = run.rawFont();
@@ -125,14 +129,13 @@ TEST_F(ControlsTest, LabelsGrowToTheirTextSoNothingIsClipped) {
         TFont Font;
         int Width, Height;
     };
-    const Case cases[] = {
-        {"黒の駒を左右に白の駒を", FormFont, 119, 13},
-        {"め、ＳＥＴボタンをクリックし", FormFont, 118, 13},
-        {"動させます", FormFont, 49, 13},
-        {"縦の数", FormFont, 34, 13},
-        {"Nim value: 12345", {"ＭＳ ゴシック", -19, clWindowText}, 10, 19},
-        {"", {"ＭＳ ゴシック", -19, clWindowText}, 10, 19},
-    };
+    // The game's panel labels at the sizes its layout gives them, and texts in a larger face.
+    std::vector<Case> cases;
+    for (const PanelLabel& label : PanelLabels) {
+        cases.push_back({label.Caption, FormFont, label.Width, label.Height});
+    }
+    cases.push_back({"Nim value: 12345", {"ＭＳ ゴシック", -19, clWindowText}, 10, 19});
+    cases.push_back({"", {"ＭＳ ゴシック", -19, clWindowText}, 10, 19});
     for (const Case& c : cases) {
         auto* label = new TLabel(Panel);
         label->SetFont(c.Font);
@@ -170,7 +173,7 @@ TEST_F(ControlsTest, LabelsGrowToTheirTextSoNothingIsClipped) {
 TEST(Fonts, JapaneseTextInALatinFaceUsesTheProportionalJapaneseFace) {
     std::vector<std::string> faces;
     for (const QGlyphRun& run :
-         GlyphRunsInFormFont(QString::fromUtf8("SET 移動させる駒がなくなった方"))) {
+         GlyphRunsInFormFont(QStringLiteral("SET ") + QString::fromUtf8(PanelLabels[4].Caption))) {
         faces.push_back(run.rawFont().familyName().toLower().toStdString());
     }
     std::sort(faces.begin(), faces.end());
@@ -180,7 +183,7 @@ TEST(Fonts, JapaneseTextInALatinFaceUsesTheProportionalJapaneseFace) {
 TEST_F(ControlsTest, LabelsFollowTheirParentsFont) {
     auto* label = new TLabel(Form.get());
     label->SetBounds(0, 0, 1, 1);
-    label->SetCaption("黒の駒を左右に白の駒を");
+    label->SetCaption(PanelLabels[0].Caption);
     EXPECT_EQ(label->Font().Height, -11);
     const int narrow = label->Width();
     Form->SetFont({"Tahoma", -22, clWindowText});

@@ -7,17 +7,21 @@
 #include "platform/texts.h"
 #include "tests/support/accessible_events.h"
 #include "tests/window/form_fixture.h"
+#include "window/panel_labels.h"
 #include "window/program.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -59,33 +63,63 @@ protected:
     }
 };
 
+// The English form of each text, as translations/kelvaro_en.ts gives it: what the game must show.
+const std::map<std::string, std::string>& EnglishForms() {
+    static const std::map<std::string, std::string> forms = [] {
+        std::map<std::string, std::string> read;
+        QFile file(QString::fromUtf8(KELVARO_SOURCE_DIR "/translations/kelvaro_en.ts"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return read;
+        }
+        QXmlStreamReader xml(&file);
+        std::string source;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) {
+                continue;
+            }
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText().toStdString();
+            } else if (xml.name() == QLatin1String("translation")) {
+                read[source] = xml.readElementText().toStdString();
+            }
+        }
+        return read;
+    }();
+    return forms;
+}
+
+std::string EnglishOf(const char* japanese) {
+    const auto found = EnglishForms().find(japanese);
+    return found != EnglishForms().end() ? found->second : "(none in kelvaro_en.ts)";
+}
+
 struct Line {
     platform::TLabel* TForm1::*Field;
     const char* Japanese;
-    const char* English;
+    std::string English;
 };
 
-// The instructions and the two count labels, top to bottom.
-const Line PanelLines[] = {
-    {&TForm1::Label3, "黒の駒を左右に白の駒を", "Move the black pieces"},
-    {&TForm1::Label4, "飛び越さずに移動させます", "left or right, never"},
-    {&TForm1::Label5, "コンピュータは白の駒を移", "jumping a white one."},
-    {&TForm1::Label6, "動させます", "The computer moves"},
-    {&TForm1::Label7, "移動させる駒がなくなった方", "white. Whoever cannot"},
-    {&TForm1::Label8, "が負けです", "move loses."},
-    {&TForm1::Label9, "まず、縦の数、横の数を決", "Choose the rows and"},
-    {&TForm1::Label10, "め、ＳＥＴボタンをクリックし", "columns, click SET and"},
-    {&TForm1::Label11, "局面をマウスでセットします", "place the pieces with"},
-    {&TForm1::Label15, "先手か後手かをセットし", "the mouse. Choose"},
-    {&TForm1::Label12, "ＰＬＡＹボタンをクリックし", "who moves first, click"},
-    {&TForm1::Label13, "マウスで移動する位置を", "PLAY and click the cell"},
-    {&TForm1::Label14, "指示します", "to move to."},
-    {&TForm1::Label1, "縦の数", "Rows"},
-    {&TForm1::Label2, "横の数", "Columns"},
-};
+// The instructions and the two count labels, top to bottom: the layout's texts, each with the
+// label it becomes.
+const std::vector<Line>& PanelLines() {
+    static const std::vector<Line> lines = [] {
+        platform::TLabel* TForm1::*const fields[] = {
+            &TForm1::Label3,  &TForm1::Label4,  &TForm1::Label5,  &TForm1::Label6,
+            &TForm1::Label7,  &TForm1::Label8,  &TForm1::Label9,  &TForm1::Label10,
+            &TForm1::Label11, &TForm1::Label15, &TForm1::Label12, &TForm1::Label13,
+            &TForm1::Label14, &TForm1::Label1,  &TForm1::Label2};
+        static_assert(std::size(fields) == std::size(PanelLabels));
+        std::vector<Line> made;
+        for (std::size_t i = 0; i < std::size(fields); ++i) {
+            made.push_back({fields[i], PanelLabels[i].Caption, EnglishOf(PanelLabels[i].Caption)});
+        }
+        return made;
+    }();
+    return lines;
+}
 
 TEST_F(English, LabelsButtonsAndCaption) {
-    for (const Line& line : PanelLines) {
+    for (const Line& line : PanelLines()) {
         EXPECT_EQ((Form->*line.Field)->Caption(), line.English);
     }
     EXPECT_EQ(Form->Button1->Caption(), "SET");
@@ -101,14 +135,14 @@ TEST_F(English, LabelsButtonsAndCaption) {
 // panel keeps its right margin; no label is cut off, and none reaches into the next one.
 TEST_F(English, EveryLineFitsItsPlace) {
     int widestJapanese = 0;
-    for (const Line& line : PanelLines) {
+    for (const Line& line : PanelLines()) {
         const QFontMetrics metrics(LabelOf(Form->*line.Field)->font());
         widestJapanese =
             std::max(widestJapanese, metrics.horizontalAdvance(QString::fromUtf8(line.Japanese)));
     }
     ASSERT_GT(widestJapanese, 100);
     std::vector<QRect> boxes;
-    for (const Line& line : PanelLines) {
+    for (const Line& line : PanelLines()) {
         QLabel* label = LabelOf(Form->*line.Field);
         SCOPED_TRACE(line.English);
         const QFontMetrics metrics(label->font());
@@ -121,7 +155,7 @@ TEST_F(English, EveryLineFitsItsPlace) {
     }
     // The thirteen instructions, one after the other, and each count label above its box.
     for (std::size_t i = 0; i + 1 < 13; ++i) {
-        EXPECT_LE(boxes[i].bottom(), boxes[i + 1].top()) << PanelLines[i].English;
+        EXPECT_LE(boxes[i].bottom(), boxes[i + 1].top()) << PanelLines()[i].English;
     }
     EXPECT_LE(boxes[13].bottom(), Form->Edit1->Top());
     EXPECT_LE(boxes[14].bottom(), Form->Edit2->Top());
