@@ -435,6 +435,11 @@
         <translation>On the board: the arrow keys, Home and End choose a cell, Space or Enter clicks it</translation>
     </message>
     <message>
+        <source>盤の上で：Ctrl+←、Ctrl+→ で行の前後の駒へ、R で行を、B で盤全体を、V で値を読み上げる</source>
+        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
+        <translation>On the board: Ctrl+Left and Ctrl+Right go to the previous or next piece of the row; R reads the row, B the whole board, V the value</translation>
+    </message>
+    <message>
         <source>F1：このヘルプ</source>
         <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
         <translation>F1: this help</translation>

@@ -280,6 +280,8 @@ const char* const HelpLines[] = {
     //: A key in the help box of F1; the key names stay as they are.
     KELVARO_TEXT("Kelvaro", "盤の上で：矢印キー、Home、End でますを選び、Space か Enter でそのますをクリックする"),
     //: A key in the help box of F1; the key names stay as they are.
+    KELVARO_TEXT("Kelvaro", "盤の上で：Ctrl+←、Ctrl+→ で行の前後の駒へ、R で行を、B で盤全体を、V で値を読み上げる"),
+    //: A key in the help box of F1; the key names stay as they are.
     KELVARO_TEXT("Kelvaro", "F1：このヘルプ"),
 };
 // clang-format on
