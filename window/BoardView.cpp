@@ -62,7 +62,7 @@ std::optional<CellRef> CellAt(const BoardLayout& layout, std::int32_t rowCount,
 
 void DrawBoardFrame(TCanvas& canvas, const BoardLayout& layout, std::int32_t rowCount,
                     std::int32_t colCount) {
-    canvas.Brush.Color = platform::clRed;
+    canvas.Brush.Color = BoardColour;
     canvas.Rectangle(0, 0, BoardSquareSize, BoardSquareSize);
     const int cell = layout.CellWidth;
     // With cells of no size (also what a negative count gets) every grid line has no length
@@ -83,13 +83,13 @@ void DrawBoardFrame(TCanvas& canvas, const BoardLayout& layout, std::int32_t row
 }
 
 void DrawPiece(TCanvas& canvas, const BoardLayout& layout, CellRef cell, engine::CellState colour) {
-    canvas.Brush.Color = colour == engine::Black ? platform::clBlack : platform::clWhite;
+    canvas.Brush.Color = colour == engine::Black ? BlackPieceColour : WhitePieceColour;
     const CellBox box = CellBoxOf(layout, cell);
     canvas.Ellipse(box.X1, box.Y1, box.X2, box.Y2);
 }
 
 void EraseCell(TCanvas& canvas, const BoardLayout& layout, CellRef cell) {
-    canvas.Brush.Color = platform::clRed;
+    canvas.Brush.Color = BoardColour;
     const CellBox box = CellBoxOf(layout, cell);
     canvas.Rectangle(box.X1, box.Y1, box.X2, box.Y2);
 }

@@ -12,6 +12,16 @@
 // The side of the square the board is drawn in, at the top left of the client area.
 inline constexpr int BoardSquareSize = 600;
 
+// The board's colours, named here once: the drawing below, the tests and the end-to-end scripts
+// (tests/e2e/lib/pixels.sh reads these lines) all take them from here. The keyboard cursor's
+// and the marks' colours, CursorColour and MarkColour, are with the cursor and the marks below.
+inline constexpr platform::TColor BoardColour = platform::clRed; // the square and empty cells
+// The grid, the square's outline and every disc's and erased cell's outline: the canvas draws
+// lines and outlines in its pen, which is black.
+inline constexpr platform::TColor FrameColour = platform::clBlack;
+inline constexpr platform::TColor BlackPieceColour = platform::clBlack;
+inline constexpr platform::TColor WhitePieceColour = platform::clWhite;
+
 // The cells are square: ComputeLayout gives CellHeight the value of CellWidth, and drawing and
 // hit-testing read CellWidth alone. CellHeight is kept because the window's game state has
 // always carried both sides of a cell; the tests hold it to CellWidth, so a layout that made

@@ -154,8 +154,8 @@ SquareDifference SquareCheck::Compare(TForm1& form, const std::vector<std::uint8
     if (width <= 0 || height <= 0) {
         return result;
     }
-    const QRgb black = RgbOf(platform::clBlack);
-    const QRgb red = RgbOf(platform::clRed);
+    const QRgb black = RgbOf(FrameColour);
+    const QRgb red = RgbOf(BoardColour);
     long wrong = 0;
     std::ostringstream first;
     for (int y = 0; y < height; ++y) {

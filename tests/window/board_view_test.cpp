@@ -103,10 +103,7 @@ TEST(CellAt, CellsWithoutSizeAreNeverHit) {
     }
 }
 
-using platform::clBlack;
 using platform::clBtnFace;
-using platform::clRed;
-using platform::clWhite;
 
 using BoardPixels = GameWindowTest;
 
@@ -118,22 +115,22 @@ TEST_F(BoardPixels, SquareStaysInTheFormColourUntilTheFirstSet) {
 
 TEST_F(BoardPixels, FrameOfAnEightByEightBoard) {
     ASSERT_TRUE(Set("8", "8").empty());
-    ExpectPixels({{0, 0, clBlack, "outline of the square"},
-                  {599, 599, clBlack, "outline of the square, last pixel"},
-                  {1, 1, clRed, "inside the square"},
-                  {30, 300, clRed, "margin"},
+    ExpectPixels({{0, 0, FrameColour, "outline of the square"},
+                  {599, 599, FrameColour, "outline of the square, last pixel"},
+                  {1, 1, BoardColour, "inside the square"},
+                  {30, 300, BoardColour, "margin"},
                   {600, 300, clBtnFace, "right of the square"},
-                  {60, 60, clBlack, "grid corner"},
-                  {300, 60, clBlack, "top grid line"},
-                  {60, 300, clBlack, "left grid line"},
-                  {120, 90, clBlack, "inner vertical line"},
-                  {90, 120, clBlack, "inner horizontal line"},
-                  {539, 540, clBlack, "bottom line"},
-                  {540, 539, clBlack, "right line"},
+                  {60, 60, FrameColour, "grid corner"},
+                  {300, 60, FrameColour, "top grid line"},
+                  {60, 300, FrameColour, "left grid line"},
+                  {120, 90, FrameColour, "inner vertical line"},
+                  {90, 120, FrameColour, "inner horizontal line"},
+                  {539, 540, FrameColour, "bottom line"},
+                  {540, 539, FrameColour, "right line"},
                   // Each line stops one pixel short of its end point.
-                  {540, 540, clRed, "end of the bottom and right lines"},
-                  {541, 300, clRed, "right of the grid"},
-                  {61, 61, clRed, "inside a cell"}});
+                  {540, 540, BoardColour, "end of the bottom and right lines"},
+                  {541, 300, BoardColour, "right of the grid"},
+                  {61, 61, BoardColour, "inside a cell"}});
 }
 
 TEST_F(BoardPixels, PiecesAndAnErasedCell) {
@@ -141,26 +138,26 @@ TEST_F(BoardPixels, PiecesAndAnErasedCell) {
     PressCell(0, 0); // black disc in box (60, 60, 120, 120)
     Form->RadioButton2->SetChecked(true);
     PressCell(1, 1); // white disc in box (120, 120, 180, 180)
-    ExpectPixels({{90, 90, clBlack, "black disc centre"},
-                  {60, 90, clBlack, "black disc outline, left"},
-                  {118, 90, clBlack, "black disc outline, right"},
-                  {61, 61, clRed, "outside the black disc"},
-                  {150, 150, clWhite, "white disc centre"},
-                  {120, 150, clBlack, "white disc outline, left"},
-                  {179, 150, clBlack, "white disc outline, right"},
-                  {180, 150, clBlack, "grid line beside the white disc"}});
+    ExpectPixels({{90, 90, BlackPieceColour, "black disc centre"},
+                  {60, 90, FrameColour, "black disc outline, left"},
+                  {118, 90, FrameColour, "black disc outline, right"},
+                  {61, 61, BoardColour, "outside the black disc"},
+                  {150, 150, WhitePieceColour, "white disc centre"},
+                  {120, 150, FrameColour, "white disc outline, left"},
+                  {179, 150, FrameColour, "white disc outline, right"},
+                  {180, 150, FrameColour, "grid line beside the white disc"}});
 
     // Erasing draws a red box outlined on the grid lines at left and top and one pixel inside
     // the next grid lines at right and bottom.
     PressCell(1, 1);
-    ExpectPixels({{150, 150, clRed, "erased cell inside"},
-                  {120, 150, clBlack, "outline on the left grid line"},
-                  {150, 120, clBlack, "outline on the top grid line"},
-                  {179, 150, clBlack, "outline one pixel inside the right grid line"},
-                  {150, 179, clBlack, "outline one pixel inside the bottom grid line"},
-                  {178, 178, clRed, "just inside the outline"},
-                  {181, 150, clRed, "next cell untouched"},
-                  {90, 90, clBlack, "the other piece untouched"}});
+    ExpectPixels({{150, 150, BoardColour, "erased cell inside"},
+                  {120, 150, FrameColour, "outline on the left grid line"},
+                  {150, 120, FrameColour, "outline on the top grid line"},
+                  {179, 150, FrameColour, "outline one pixel inside the right grid line"},
+                  {150, 179, FrameColour, "outline one pixel inside the bottom grid line"},
+                  {178, 178, BoardColour, "just inside the outline"},
+                  {181, 150, BoardColour, "next cell untouched"},
+                  {90, 90, BlackPieceColour, "the other piece untouched"}});
 }
 
 TEST_F(BoardPixels, RepaintDrawsTheSameSquareFromTheCellsAndClearsTheStatus) {
@@ -180,13 +177,13 @@ TEST_F(BoardPixels, RepaintRemovesTheInnerOutlineAnErasedCellLeaves) {
     PressCell(1, 1);
     // A 3 x 4 board has 100-pixel cells from (100, 150): cell (1, 1) is the box
     // (200, 250, 300, 350), whose erased outline runs one pixel inside the next grid lines.
-    ExpectPixels({{299, 300, platform::clBlack, "erased cell's right outline"},
-                  {250, 349, platform::clBlack, "erased cell's bottom outline"}});
+    ExpectPixels({{299, 300, FrameColour, "erased cell's right outline"},
+                  {250, 349, FrameColour, "erased cell's bottom outline"}});
     Form->Repaint();
-    ExpectPixels({{299, 300, platform::clRed, "inside the empty cell"},
-                  {250, 349, platform::clRed, "inside the empty cell"},
-                  {300, 300, platform::clBlack, "grid line"},
-                  {250, 350, platform::clBlack, "grid line"}});
+    ExpectPixels({{299, 300, BoardColour, "inside the empty cell"},
+                  {250, 349, BoardColour, "inside the empty cell"},
+                  {300, 300, FrameColour, "grid line"},
+                  {250, 350, FrameColour, "grid line"}});
 }
 
 TEST_F(BoardPixels, RepaintIgnoresCountsTypedWithoutSet) {
@@ -204,9 +201,9 @@ TEST_F(BoardPixels, BoardOfCellsWithoutSizeIsAPlainRedSquare) {
     Form->Repaint();
     const QImage square = Square();
     for (const auto& [x, y] : {std::pair{300, 300}, {299, 300}, {1, 1}, {598, 598}}) {
-        EXPECT_EQ(PixelAt(x, y), clRed) << x << ", " << y;
+        EXPECT_EQ(PixelAt(x, y), BoardColour) << x << ", " << y;
     }
-    EXPECT_EQ(PixelAt(0, 300), clBlack);
+    EXPECT_EQ(PixelAt(0, 300), FrameColour);
     Press(300, 300);
     EXPECT_EQ(Square(), square);
 }

@@ -310,7 +310,7 @@ TEST_F(Keyboard, TheCursorFramesEveryKindOfCellLeavesDiscsRoundAndVanishes) {
             for (int y = box.Y1; y < box.Y2; ++y) {
                 for (int x = box.X1; x < box.X2; ++x) {
                     const bool disc =
-                        ColourAt(drawn, x, y) != platform::clRed && x != box.X1 && y != box.Y1;
+                        ColourAt(drawn, x, y) != BoardColour && x != box.X1 && y != box.Y1;
                     if (disc && ColourAt(shown, x, y) != ColourAt(drawn, x, y)) {
                         ++covered;
                     }

@@ -135,8 +135,8 @@ TEST_F(MainWindow, EnlargingTheWindowMovesNothing) {
     EXPECT_EQ(Form->Panel1->Left(), 600);
     EXPECT_EQ(Form->Panel1->Top(), 8);
     EXPECT_EQ(Form->Button1->Left(), 24);
-    EXPECT_EQ(PixelAt(60, 60), platform::clBlack);
-    EXPECT_EQ(PixelAt(61, 61), platform::clRed);
+    EXPECT_EQ(PixelAt(60, 60), FrameColour);
+    EXPECT_EQ(PixelAt(61, 61), BoardColour);
     EXPECT_EQ(PixelAt(800, 700), platform::ColorToRGB(platform::clBtnFace));
 }
 

@@ -42,12 +42,12 @@ TEST_F(SetUpMode, ClicksToggleAndReplacePiecesWithAnyButton) {
     EXPECT_EQ(Picture(), (Position{".B.", "..."}));
     Press(p.x(), p.y(), Qt::RightButton);
     EXPECT_EQ(Picture(), (Position{"...", "..."}));
-    EXPECT_EQ(PixelAt(p.x(), p.y()), platform::clRed);
+    EXPECT_EQ(PixelAt(p.x(), p.y()), BoardColour);
     Press(p.x(), p.y(), Qt::MiddleButton);
     Form->RadioButton2->SetChecked(true);
     Press(p.x(), p.y());
     EXPECT_EQ(Picture(), (Position{".W.", "..."}));
-    EXPECT_EQ(PixelAt(p.x(), p.y()), platform::clWhite);
+    EXPECT_EQ(PixelAt(p.x(), p.y()), WhitePieceColour);
     // Set-up enforces nothing: a row may hold several pieces of one colour.
     PressCell(0, 0);
     PressCell(0, 2);
@@ -71,7 +71,7 @@ TEST_F(SetUpMode, BothPressesOfADoubleClickCount) {
     QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, p);
     EXPECT_EQ(presses, 2);
     EXPECT_EQ(engine::StateAt(*Form->Board, 3, 3), engine::Empty);
-    EXPECT_EQ(PixelAt(p.x(), p.y()), platform::clRed);
+    EXPECT_EQ(PixelAt(p.x(), p.y()), BoardColour);
 }
 
 TEST_F(SetUpMode, ClicksBeforeTheFirstSetChangeNothing) {
@@ -209,7 +209,7 @@ TEST_F(SetUpMode, SetDuringAGameStartsAFreshSetUp) {
     EXPECT_EQ(Form->Playing, 0);
     EXPECT_EQ(Form->Label16->Caption(), "");
     EXPECT_EQ(Picture(), (Position{".....", ".....", ".....", "....."}));
-    EXPECT_EQ(PixelAt(CentreOf(0, 0).x(), CentreOf(0, 0).y()), platform::clRed);
+    EXPECT_EQ(PixelAt(CentreOf(0, 0).x(), CentreOf(0, 0).y()), BoardColour);
 }
 
 using PlayMode = GameWindowTest;
@@ -283,8 +283,8 @@ TEST_F(PlayMode, TheComputerWinsAWholeGame) {
     EXPECT_TRUE(TextsOf([&] { PressCell(0, 2); }).empty());
     EXPECT_EQ(Picture(), (Position{".WB."}));
     EXPECT_EQ(Form->Label16->Caption(), "0");
-    EXPECT_EQ(PixelAt(CentreOf(0, 1).x(), CentreOf(0, 1).y()), platform::clWhite);
-    EXPECT_EQ(PixelAt(CentreOf(0, 0).x(), CentreOf(0, 0).y()), platform::clRed);
+    EXPECT_EQ(PixelAt(CentreOf(0, 1).x(), CentreOf(0, 1).y()), WhitePieceColour);
+    EXPECT_EQ(PixelAt(CentreOf(0, 0).x(), CentreOf(0, 0).y()), BoardColour);
 
     EXPECT_EQ(TextsOf([&] { PressCell(0, 3); }), (Texts{ComputerWins}));
     EXPECT_EQ(Picture(), (Position{"..WB"}));

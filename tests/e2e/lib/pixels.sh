@@ -2,8 +2,25 @@
 # shellcheck shell=bash disable=SC2034  # the scenarios read the globals set here
 # Sourced by lib.sh, with the helpers of the other files there.
 
-# Colours, as the screenshots give them.
-readonly FORM=F0F0F0 RED=FF0000 BLACK=000000 WHITE=FFFFFF CURSOR=0099FF
+# board_colour NAME: a colour as window/BoardView.h names it (or platform/graphics.h, for the
+# framework's cl... names it refers to), as RRGGBB; the source holds it as 0x00BBGGRR.
+board_colour() {
+    local file=$E2E_DIR/../../window/BoardView.h value
+    [[ $1 == cl* ]] && file=$E2E_DIR/../../platform/graphics.h
+    value=$(sed -nE "s/^inline constexpr (platform::)?TColor $1 = (platform::)?([A-Za-z0-9]+);.*/\3/p" "$file")
+    case $value in
+    0x*) printf '%02X%02X%02X\n' $((value & 0xFF)) $((value >> 8 & 0xFF)) $((value >> 16 & 0xFF)) ;;
+    cl*) board_colour "$value" ;;
+    *) fail "no colour $1 in ${file##*/}" ;;
+    esac
+}
+
+# Colours, as the screenshots give them: the form's without a desktop scheme, and the board's.
+FORM=F0F0F0
+RED=$(board_colour BoardColour) BLACK=$(board_colour FrameColour)
+WHITE=$(board_colour WhitePieceColour) CURSOR=$(board_colour CursorColour)
+MARK=$(board_colour MarkColour)
+readonly FORM RED BLACK WHITE CURSOR MARK
 
 # shot [NAME]: the whole screen, as a person would see it.
 # shellcheck disable=SC2120  # the scenarios name some screenshots; the helpers alone never do

@@ -2,9 +2,6 @@
 # shellcheck shell=bash
 # Sourced by scenarios.sh, after lib.sh.
 
-# The marks' colour, as the screenshots give it.
-readonly MARK=FFDD00
-
 # board_letters: the board as the screen shows it, one word per row of B, W and . (anything
 # else shows as ?), read at the cells' centres of the current layout.
 board_letters() {
