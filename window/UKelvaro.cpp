@@ -404,3 +404,13 @@ void TForm1::PutPiece(CellRef cell, engine::CellState state) {
     engine::StateAt(*Board, cell.Row, cell.Col) = state;
     BoardArea->CellChanged(cell.Row, cell.Col);
 }
+
+// Takes away the marks that SetMarks (UKelvaroKeys.cpp) put on the board.
+void TForm1::ClearMarks() {
+    if (Marks.empty()) {
+        return;
+    }
+    Marks.clear();
+    BoardArea->OverlayWithoutFocus = false;
+    BoardArea->Invalidate();
+}

@@ -85,15 +85,6 @@ void TForm1::SetMarks(std::vector<CellRef> cells) {
     BoardArea->Invalidate();
 }
 
-void TForm1::ClearMarks() {
-    if (Marks.empty()) {
-        return;
-    }
-    Marks.clear();
-    BoardArea->OverlayWithoutFocus = false;
-    BoardArea->Invalidate();
-}
-
 // The board rebuilt from the position at ＰＬＡＹ and the moves since, so that it is exactly the
 // one the game had at that point, and drawn whole by the board view.
 void TForm1::RedrawFromHistory() {
