@@ -70,6 +70,8 @@ scenario_orca() {
     hears 'あき 1ぎょう 4れつ'
     step put_black space
     hears 'くろ 1ぎょう 4れつ'
+    step setup_last_key l
+    hears 'notification まだ ゲームでは ありません、*'
     # One key a step where Orca's words are judged: of focus changes quicker than it reads, it
     # reads only the last.
     step to_radio shift+Tab shift+Tab
@@ -95,6 +97,8 @@ scenario_orca() {
     hears 'notification ゲーム かいし、あなたの てばんです'
     step board_again Tab
     hears 'しろ 1ぎょう 1れつ'
+    step no_last_move l
+    hears 'notification しろは まだ うごいていません'
 
     # Play: a move that is not allowed changes nothing, a legal one is heard with the answer.
     step illegal space
@@ -113,6 +117,8 @@ scenario_orca() {
     hears 'notification 1ぎょう *'
     step value_key v
     hears 'notification あたい 0、*'
+    step last_key l
+    hears 'notification しろの さいごの て、*'
     step piece_left ctrl+Left
     hears 'しろ 1ぎょう 2れつ'
     step no_piece_left ctrl+Left
@@ -149,6 +155,8 @@ scenario_orca() {
     judge board 'ばん 1ぎょう 4れつ canvas' 'あき 1ぎょう 1れつ'
     judge end 'あき 1ぎょう 4れつ'
     judge put_black 'くろ 1ぎょう 4れつ'
+    # L before ＰＬＡＹ and before the computer's first move: why there is no move to say.
+    judge setup_last_key 'notification まだ ゲームでは ありません、さきに プレイを おしてください'
     judge_has to_radio 'せんて、くろ' 'selected radio button'
     judge to_white 'ごて、しろ' 'selected radio button'
     judge to_play 'プレイ push button'
@@ -160,6 +168,7 @@ scenario_orca() {
     judge play_button_again 'プレイ push button'
     judge play 'notification ゲーム かいし、あなたの てばんです'
     judge board_again 'ばん 1ぎょう 4れつ canvas' 'しろ 1ぎょう 1れつ'
+    judge no_last_move 'notification しろは まだ うごいていません'
     judge illegal 'notification うごかせません、しろの こまが います'
     judge right 'あき 1ぎょう 2れつ'
     judge right_again 'あき 1ぎょう 3れつ'
@@ -170,6 +179,8 @@ scenario_orca() {
     judge row_key 'notification 1ぎょう しろ 2れつ、くろ 3れつ、あいだの あき 0'
     judge board_key 'notification 1ぎょう しろ 2れつ、くろ 3れつ、あいだの あき 0'
     judge value_key 'notification あたい 0、かてる てが ありません'
+    # L says again the computer's answer to the move, in the same cells.
+    judge last_key 'notification しろの さいごの て、1ぎょう 1れつ から 2れつへ'
     judge piece_left 'しろ 1ぎょう 2れつ'
     judge no_piece_left 'notification ひだりに こまは ありません'
     judge piece_right 'くろ 1ぎょう 3れつ'

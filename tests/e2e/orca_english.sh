@@ -1,7 +1,8 @@
 #!/bin/bash
 # A whole keyboard game heard through Orca in English (--lang=en): every key answered, the board
-# read from R and B, the value after each computer turn, the same value again too, and the end in
-# order (lib/orca.sh has how it is run and judged). The computer's moves are its only winning ones.
+# read from R and B, the value after each computer turn, the same value again too, the computer's
+# last move again from L, and the end in order (lib/orca.sh has how it is run and judged). The
+# computer's moves are its only winning ones.
 # shellcheck disable=SC2317  # the steps are called through their names
 set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
@@ -60,6 +61,8 @@ scenario_orca_english() {
     hears 'notification game started: your move'
     step board Tab
     hears 'white, row 1, column 4'
+    step no_last_move l
+    hears 'notification White has not moved yet'
 
     step board_key b
     hears 'notification row 1: *'
@@ -83,6 +86,8 @@ scenario_orca_english() {
     hears 'notification row 1: *'
     step value_again v
     hears 'notification value *'
+    step last_key l
+    hears "notification White's last move*"
     step edge Up
     hears 'notification edge of the board'
     step home Home
@@ -107,6 +112,7 @@ scenario_orca_english() {
     judge to_black 'first, black' 'selected radio button'
     judge_has play 'PLAY push button' 'notification game started: your move'
     judge board 'Board of 2 rows and 4 columns canvas' 'white, row 1, column 4'
+    judge no_last_move 'notification White has not moved yet'
     judge board_key 'notification row 1: black 1, white 4, 2 empty between. row 2: black 1, white 4, 2 empty between'
     judge value_key "notification no value yet: it comes after the computer's move"
     judge refused 'notification not allowed: the white piece is here'
@@ -119,6 +125,8 @@ scenario_orca_english() {
         'notification value 0: no winning move'
     judge row_key 'notification row 1: black 3, white 4, 0 empty between'
     judge value_again 'notification value 0: no winning move'
+    # L says again the computer's answer to the last move, in the same cells.
+    judge last_key "notification White's last move: row 2, from column 3 to column 2"
     judge edge 'notification edge of the board'
     # The end in order: black's last move, the computer's answer, the box; no value after it.
     judge last_move 'notification black, row 1, column 1' 'notification white from row 1, column 4 to column 2' \
