@@ -90,6 +90,9 @@ struct TProgramInfo {
     // How --help and the command line's refusals name the program in a sentence ("the game").
     std::string Noun = "the program";
     TTranslations Translations;
+    // A paragraph of the program's own that --help prints after the options, with %1 where the
+    // name of its manual page goes; none when empty.
+    std::string HelpNote;
 };
 
 class TApplication {

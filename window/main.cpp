@@ -9,8 +9,8 @@
 int main(int argc, char** argv) {
     using namespace platform;
     // Options are answered, and a missing display reported, before any window exists.
-    const TProgramInfo program{"Kelvaro's Game", KELVARO_VERSION, KELVARO_SUMMARY, KelvaroNoun,
-                               KelvaroTranslations};
+    const TProgramInfo program{"Kelvaro's Game", KELVARO_VERSION,     KELVARO_SUMMARY,
+                               KelvaroNoun,      KelvaroTranslations, KelvaroHelpNote};
     if (const std::optional<int> status = Application->ReadCommandLine(argc, argv, program)) {
         return *status;
     }

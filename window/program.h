@@ -1,5 +1,6 @@
 // What the game tells the framework about itself beyond its name and version: how its help names
-// it, and where its translations are (translations/kelvaro_<code>.ts, built in as
+// it and where it sends a player for the keys, and where its translations are
+// (translations/kelvaro_<code>.ts, built in as
 // :/i18n/kelvaro_<code>.qm; every marked text is in the context "Kelvaro").
 #pragma once
 
@@ -7,3 +8,7 @@
 
 inline constexpr const char* KelvaroNoun = "the game";
 inline const platform::TTranslations KelvaroTranslations{"kelvaro_", "Kelvaro"};
+// Where --help sends a player for the keys; %1 is the manual page's name.
+inline constexpr const char* KelvaroHelpNote =
+    "The keys that play the game, and those that read the board to a screen reader,\n"
+    "are listed under Keys in the manual page %1(6).";

@@ -74,6 +74,18 @@ std::string TextsFor(std::string_view asked, const std::vector<std::string>& cod
     return {};
 }
 
+// The program's own paragraph, %1 naming its manual page, followed by an empty line.
+std::string HelpNoteFor(const TProgramInfo& program, const std::string& title) {
+    if (program.HelpNote.empty()) {
+        return "";
+    }
+    std::string note = program.HelpNote;
+    if (const std::size_t at = note.find("%1"); at != std::string::npos) {
+        note.replace(at, 2, title);
+    }
+    return note + "\n\n";
+}
+
 void PrintUsage(std::ostream& out, const TProgramInfo& program, const std::string& title) {
     out << "Usage: " << title << " [--help | --version] [--lang=LANGUAGE] [Qt options]\n"
         << program.Name << ' ' << program.Version << ": " << program.Summary << "\n\n"
@@ -87,8 +99,7 @@ void PrintUsage(std::ostream& out, const TProgramInfo& program, const std::strin
         << "  -platform NAME      use this Qt platform: xcb (X11) or wayland\n"
         << "  -display DISPLAY    use this X display instead of $DISPLAY\n"
         << "Qt's other standard options work as well; see the manual page " << title << "(6).\n\n"
-        << "The keys that play the game, and those that read the board to a screen reader,\n"
-        << "are listed under Keys in the manual page " << title << "(6).\n\n"
+        << HelpNoteFor(program, title)
         << "With both an X server and a Wayland compositor there, as on a Wayland desktop with\n"
         << "XWayland, " << program.Noun
         << " runs on X11, where it can centre its window; QT_QPA_PLATFORM or\n"

@@ -23,7 +23,7 @@ using platform::StartOptions;
 
 namespace {
 
-const platform::TProgramInfo Program{"Kelvaro's Game", "1.2", "a board game", "the game", {}};
+const platform::TProgramInfo Program{"Kelvaro's Game", "1.2", "a board game", "the game", {}, {}};
 
 // A Wayland compositor's socket, as far as a client's connect can tell: a Unix socket that
 // listens, in a private runtime folder.

@@ -493,7 +493,8 @@ TEST(EnglishTexts, CommandLineChoosesTheLanguage) {
         std::ostringstream out, errors;
         const platform::StartOptions options = platform::ReadStartOptions(
             c.Arguments,
-            {"Kelvaro's Game", "1.2", "a board game", KelvaroNoun, KelvaroTranslations}, "Kelvaro",
+            {"Kelvaro's Game", "1.2", "a board game", KelvaroNoun, KelvaroTranslations, {}},
+            "Kelvaro",
             [&](const char* name) {
                 const auto found = environment.find(name);
                 return found != environment.end() ? found->second : std::string();
@@ -510,7 +511,9 @@ TEST(EnglishTexts, CommandLineChoosesTheLanguage) {
 TEST(EnglishTexts, HelpNamesTheLanguages) {
     std::ostringstream out, errors;
     platform::ReadStartOptions(
-        {"--help"}, {"Kelvaro's Game", "1.2", "a board game", KelvaroNoun, KelvaroTranslations},
+        {"--help"},
+        {"Kelvaro's Game", "1.2", "a board game", KelvaroNoun, KelvaroTranslations,
+         KelvaroHelpNote},
         "Kelvaro", [](const char*) { return std::string(); }, out, errors);
     EXPECT_NE(out.str().find("  --lang=LANGUAGE     show the texts in LANGUAGE: ja, en\n"),
               std::string::npos)
