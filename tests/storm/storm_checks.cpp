@@ -607,7 +607,11 @@ void StormChecks::FollowLine(const Observation& seen) {
     case EventKind::DoubleClick:
     case EventKind::CellClick:
         if (seen.Done.Where == Target::Panel) {
-            // A press well inside PLAY presses it; one on its edge may or may not.
+            // A press well inside PLAY presses it; one on its edge may or may not. Buttons
+            // answer the left button alone, so another leaves the game where it is.
+            if (event.Button != Qt::LeftButton) {
+                return;
+            }
             if (PlayButton.adjusted(4, 4, -4, -4).contains(seen.Done.At)) {
                 start();
             } else if (PlayButton.contains(seen.Done.At)) {
