@@ -1,4 +1,4 @@
-// The one way out for the framework's accessible events.
+// The framework's accessible events, and the factory for its widgets' own interfaces.
 #include "platform/qt/accessible.h"
 
 #include <QPointer>
@@ -56,7 +56,18 @@ std::deque<QAccessible::Id>& Announced() {
 }
 constexpr std::size_t KeptAnnouncements = 16;
 
+// Qt calls this for each class of a widget, most derived first, until a factory answers; a
+// widget of ours answers at the first.
+QAccessibleInterface* MakeOwnInterface(const QString&, QObject* object) {
+    auto* own = dynamic_cast<OwnAccessible*>(object);
+    return own != nullptr ? own->MakeAccessible() : nullptr;
+}
+
 } // namespace
+
+void InstallAccessibleFactory() {
+    QAccessible::installFactory(MakeOwnInterface);
+}
 
 void Announce(QWidget* window, const QString& text) {
     if (!AccessibleEventsWanted() || window == nullptr || text.isEmpty()) {

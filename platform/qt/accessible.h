@@ -1,5 +1,5 @@
-// The one way out for the accessible events of the framework's widgets. Each widget with an
-// accessible interface of its own installs its factory in its own file.
+// The framework's accessibility: the one way out for its widgets' accessible events, and the one
+// factory through which a widget gives Qt an accessible interface of its own.
 #pragma once
 
 #include <QAccessible>
@@ -10,6 +10,20 @@
 class QWidget;
 
 namespace platform {
+
+// A widget that reads to assistive technology otherwise than Qt would read it makes its own
+// interface here, and the factory asks it for that.
+class OwnAccessible {
+public:
+    virtual QAccessibleInterface* MakeAccessible() = 0;
+
+protected:
+    ~OwnAccessible() = default;
+};
+
+// Installs that factory. Qt forgets its factories when its application object goes, so each new
+// application object needs it once, before any widget is asked for.
+void InstallAccessibleFactory();
 
 // True when a reader listens (or a test watches), so that events cost nothing otherwise.
 bool AccessibleEventsWanted();

@@ -1,5 +1,6 @@
 // The application object: Qt's start and end, the forms it owns and its error box.
 #include "platform/forms.h"
+#include "platform/qt/accessible.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/end_requests.h"
 #include "platform/qt/form_impl.h"
@@ -87,6 +88,7 @@ void TApplication::Initialize() {
     Self->Arguments.push_back(nullptr);
     SettleWaylandFrame(Self->QtArguments);
     Self->Qt = std::make_unique<QApplication>(Self->ArgumentCount, Self->Arguments.data());
+    InstallAccessibleFactory();
     WatchForWindowsDestroyedFromOutside();
 
     // Only a language asked for loads a translator: the locale never changes the texts, which

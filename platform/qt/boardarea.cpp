@@ -21,9 +21,7 @@ namespace platform {
 
 namespace {
 
-QAccessibleInterface* MakeTable(const QString& className, QObject* object);
-
-class BoardAreaWidget final : public QWidget {
+class BoardAreaWidget final : public QWidget, public OwnAccessible {
     Q_OBJECT
 
 public:
@@ -32,12 +30,12 @@ public:
         // area the focus; only the keyboard does.
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::TabFocus);
-        // Qt forgets its factories when its application object goes, and a program may make a
-        // new one (tests do), so this asks every time; Qt keeps one entry per factory.
-        QAccessible::installFactory(MakeTable);
     }
 
     ~BoardAreaWidget() override;
+
+    // The board reads as a table of its cells.
+    QAccessibleInterface* MakeAccessible() override;
 
     TBoardArea* Owner = nullptr;
     // The accessible table while it exists. Qt deletes the table once this widget is gone, so
@@ -117,15 +115,10 @@ BoardAreaWidget::~BoardAreaWidget() {
     }
 }
 
-QAccessibleInterface* MakeTable(const QString&, QObject* object) {
-    auto* area = dynamic_cast<BoardAreaWidget*>(object);
-    if (area == nullptr) {
-        return nullptr;
-    }
-    auto* table = new BoardTable(area, area->Owner != nullptr ? &area->Owner->Table : nullptr,
-                                 [area] { area->Accessible = nullptr; });
-    area->Accessible = table;
-    return table;
+QAccessibleInterface* BoardAreaWidget::MakeAccessible() {
+    Accessible = new BoardTable(this, Owner != nullptr ? &Owner->Table : nullptr,
+                                [this] { Accessible = nullptr; });
+    return Accessible;
 }
 
 BoardAreaWidget* AreaWidget(TBoardArea& area) {

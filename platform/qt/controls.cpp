@@ -3,6 +3,7 @@
 #include "platform/qt/accessible.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/label_accessible.h"
 #include "platform/qt/system_colours.h"
 #include "platform/texts.h"
 
@@ -48,16 +49,11 @@ QPalette WithTextColour(QPalette palette, TColor colour) {
     return palette;
 }
 
-QAccessibleInterface* MakePanelInterface(const QString& className, QObject* object);
-
 // A panel paints its raised bevel and its caption centred, like the old framework's, and is
-// opaque in its own colour so that nothing drawn on the form shows through it. It groups
-// controls: Qt would expose a QFrame as a frame, which Orca takes for a window of its own, and
-// then found the panel inactive and said nothing of the controls on it.
-class PanelWidget final : public QFrame {
+// opaque in its own colour so that nothing drawn on the form shows through it.
+class PanelWidget final : public QFrame, public OwnAccessible {
 public:
     PanelWidget() {
-        QAccessible::installFactory(MakePanelInterface);
         setFrameStyle(QFrame::Panel | QFrame::Raised);
         setLineWidth(1);
         setAutoFillBackground(true);
@@ -66,6 +62,12 @@ public:
         setPalette(colours);
     }
     QString Caption;
+
+    // It groups controls: Qt would expose a QFrame as a frame, which Orca takes for a window of
+    // its own, and then found the panel inactive and said nothing of the controls on it.
+    QAccessibleInterface* MakeAccessible() override {
+        return new QAccessibleWidget(this, QAccessible::Pane);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -78,16 +80,13 @@ protected:
     }
 };
 
-QAccessibleInterface* MakeLabelInterface(const QString& className, QObject* object);
-
-class LabelWidget final : public QLabel {
+class LabelWidget final : public QLabel, public OwnAccessible {
     Q_OBJECT
 
 public:
-    // Qt forgets its factories when its application object goes, and a program may make a new
-    // one (tests do), so this asks every time; Qt keeps one entry per factory.
-    LabelWidget() { QAccessible::installFactory(MakeLabelInterface); }
     std::function<void()> FontChanged;
+
+    QAccessibleInterface* MakeAccessible() override { return MakeLabelAccessible(this); }
 
 protected:
     void changeEvent(QEvent* event) override {
@@ -97,78 +96,6 @@ protected:
         }
     }
 };
-
-// A label reads as its text, both as its name and through the text interface, so that a reader
-// can tell an empty status from "0"; it names the control it is the label of.
-class LabelAccessibleInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit LabelAccessibleInterface(QLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QLabel* Label() const { return static_cast<QLabel*>(widget()); }
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) {
-            return static_cast<QAccessibleTextInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            const QString name = Label()->accessibleName();
-            return name.isEmpty() ? Label()->text() : name;
-        }
-        return QAccessibleWidget::text(t);
-    }
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override {
-        auto related = QAccessibleWidget::relations(match);
-        if ((match & QAccessible::Label) != 0 && Label()->buddy() != nullptr) {
-            if (QAccessibleInterface* buddy =
-                    QAccessible::queryAccessibleInterface(Label()->buddy())) {
-                related.append({buddy, QAccessible::Label});
-            }
-        }
-        return related;
-    }
-
-    // QAccessibleTextInterface: plain text with no selection and the caret at its start.
-    void selection(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override {
-        const QString all = Label()->text();
-        startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-        endOffset = std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
-        return all.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(Label()->text().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-};
-
-QAccessibleInterface* MakePanelInterface(const QString&, QObject* object) {
-    auto* panel = dynamic_cast<PanelWidget*>(object);
-    return panel != nullptr ? new QAccessibleWidget(panel, QAccessible::Pane) : nullptr;
-}
-
-QAccessibleInterface* MakeLabelInterface(const QString&, QObject* object) {
-    auto* label = dynamic_cast<LabelWidget*>(object);
-    return label != nullptr ? new LabelAccessibleInterface(label) : nullptr;
-}
 
 class LabelImpl final : public TControl::Impl {
 public:

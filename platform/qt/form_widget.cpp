@@ -22,14 +22,6 @@ namespace {
 // How many paint events are running.
 int PaintDepth = 0;
 
-// A form is a window to assistive technology, as a main window or a dialog is: a plain top-level
-// QWidget reaches AT-SPI as a filler, and a reader such as Orca looks for the window around the
-// focus, and its active state, before it says where the focus went.
-QAccessibleInterface* MakeFormInterface(const QString&, QObject* object) {
-    auto* form = dynamic_cast<FormWidget*>(object);
-    return form != nullptr ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
-}
-
 } // namespace
 
 // Hands the form every key pressed in its window first, as the old framework's KeyPreview did. Qt
@@ -70,11 +62,14 @@ bool InsidePaint() {
 }
 
 FormWidget::FormWidget(FormSurface& owner) : Owner(owner) {
-    QAccessible::installFactory(MakeFormInterface);
     // A child object: Qt removes its filter when it is deleted with the widget.
     new KeyPreview(*this);
     // Every paint covers its whole region from the retained image, so Qt need not erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QAccessibleInterface* FormWidget::MakeAccessible() {
+    return new QAccessibleWidget(this, QAccessible::Window);
 }
 
 // Qt paints the widget for its first showing, for our own update requests and for every

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/qt/accessible.h"
 
 #include <QImage>
 #include <QWidget>
@@ -39,9 +40,14 @@ protected:
     ~FormSurface() = default;
 };
 
-class FormWidget final : public QWidget {
+class FormWidget final : public QWidget, public OwnAccessible {
 public:
     explicit FormWidget(FormSurface& owner);
+
+    // A form is a window to assistive technology, as a main window or a dialog is: a plain
+    // top-level QWidget reaches AT-SPI as a filler, and a reader such as Orca looks for the
+    // window around the focus, and its active state, before it says where the focus went.
+    QAccessibleInterface* MakeAccessible() override;
 
     // The next paint starts afresh with OnPaint, as one the form did not ask for does.
     void PaintAfresh();

@@ -10,13 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 source "$E2E_DIR/lib/orca.sh"
 
 scenario_orca_teaching() {
-    start_x
-    start_a11y
-    start_orca
-    step window
-    launch_game DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 -- --lang=en
-    retry "$E2E_TIMEOUT" find_main || fail "no main window appeared; game log: $(cat "$WORK/game.log")"
-    read_origin
+    start_heard_game --lang=en
     hears 'Rows text'
 
     # F1 in the count box: the help box, which Orca reads as it shows.

@@ -354,30 +354,27 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
         tried.push_back(std::move(found));
         return false;
     };
-    switch (before.FocusOn) {
-    case Focus::Rows:
-    case Focus::Cols:
-        // Return in a count box presses SET.
-        if (event.KeyCode == Qt::Key_Return) {
-            StormEvent set;
-            set.Kind = EventKind::Set;
-            set.RowsText = after.RowsText;
-            set.ColsText = after.ColsText;
-            if (attempt([&](Problems& found) { CheckSet(seen, set, found); })) {
-                return;
-            }
-        }
-        break;
-    case Focus::SetButton: {
+    // SET pressed with the counts the boxes hold.
+    const auto checkSet = [&](Problems& found) {
         StormEvent set;
         set.Kind = EventKind::Set;
         set.RowsText = after.RowsText;
         set.ColsText = after.ColsText;
-        if (attempt([&](Problems& found) { CheckSet(seen, set, found); })) {
+        CheckSet(seen, set, found);
+    };
+    switch (before.FocusOn) {
+    case Focus::Rows:
+    case Focus::Cols:
+        // Return in a count box presses SET.
+        if (event.KeyCode == Qt::Key_Return && attempt(checkSet)) {
             return;
         }
         break;
-    }
+    case Focus::SetButton:
+        if (attempt(checkSet)) {
+            return;
+        }
+        break;
     case Focus::PlayButton:
         if (attempt([&](Problems& found) {
                 CheckPlay(seen, found);

@@ -2,7 +2,7 @@
 # Orca started on the scenario's own buses, the steps marked in its log, and each step judged by
 # what Orca said between its mark and the next.
 # shellcheck shell=bash disable=SC2034  # the drivers read TITLE
-# Sourced by orca.sh (Japanese) and orca_english.sh (English), after lib.sh.
+# Sourced by orca.sh (Japanese), orca_english.sh and orca_teaching.sh (English), after lib.sh.
 #
 # Runs in a private D-Bus session (dbus-run-session), with the accessibility bus started first and
 # Orca (orca_run.py) before the game. Every step writes a mark into Orca's log, presses its keys
@@ -27,6 +27,18 @@ start_orca() {
     remember "$ORCA_PID"
     retry "$E2E_TIMEOUT" orca_said 'Screen reader on' || fail "Orca did not start: $(tail -n 20 "$WORK/orca-out.log")"
     log "Orca runs"
+}
+
+# start_heard_game ARGUMENT...: an X server, the accessibility bus and Orca, then the game with
+# the arguments and its accessibility on, in the step "window".
+start_heard_game() {
+    start_x
+    start_a11y
+    start_orca
+    step window
+    launch_game DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 -- "$@"
+    retry "$E2E_TIMEOUT" find_main || fail "no main window appeared; game log: $(cat "$WORK/game.log")"
+    read_origin
 }
 
 orca_said() {
