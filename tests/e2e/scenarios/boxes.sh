@@ -77,6 +77,18 @@ scenario_box_manners() {
         local actions
         actions=$(xprop -id "$BOX" _NET_WM_ALLOWED_ACTIONS)
         ! grep -q MAXIMIZE <<<"$actions" || fail "the box can be maximised: $actions"
+        # Openbox still draws a maximise button on the box, as it places each button by those
+        # beside it, in the look of a greyed-out one that its default theme draws as an active one.
+        # A click on it leaves the box as it was. The title bar ends in the close button and then
+        # that one, each about as wide as the bar is high less three pixels. Openbox has handled
+        # the click once it answers a request made after it.
+        local right top
+        read -r _ right top _ < <(frame_extents "$BOX")
+        xdotool mousemove $((BX + BW + right - top * 7 / 5)) $((BY - top / 2)) click 1
+        "$CLOSE_WINDOW" --wm-ready || fail "openbox does not answer after the click"
+        [ "$(window_box "$BOX")" = "$BX $BY $BW $BH" ] ||
+            fail "the maximise button changed the box to $(window_box "$BOX"), from $BX $BY $BW $BH"
+        ! xprop -id "$BOX" _NET_WM_STATE | grep -q MAXIMIZED || fail "the box is maximised"
         # The window manager stacks the box above the game's window.
         local stacking
         stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed -nE 's/.*# (.*)$/\1/p' | tr -d ' ' | tr , '\n')
