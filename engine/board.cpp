@@ -68,10 +68,10 @@ std::optional<PositionFault> FindPositionFault(const Board& board) {
         // Rows are reported to the user counted from 1.
         const int64_t row = static_cast<int64_t>(r) + 1;
         if (const char* failure = CountFailure(board, r, Black, blackTwice, blackMissing)) {
-            return PositionFault{failure, row};
+            return PositionFault{failure, row, Black, failure == blackTwice};
         }
         if (const char* failure = CountFailure(board, r, White, whiteTwice, whiteMissing)) {
-            return PositionFault{failure, row};
+            return PositionFault{failure, row, White, failure == whiteTwice};
         }
     }
     return std::nullopt;

@@ -60,10 +60,13 @@ void ApplyMove(Board& board, const Move& move);
 
 // Why a position is not ready for play: the message's text, with %1 where the row's number goes,
 // and that number (1 for the top row). The text is the game's own; the window may show it in
-// another language, with the number in its place there.
+// another language, with the number in its place there. The piece and whether the row holds it
+// twice or not at all say the same for a reader.
 struct PositionFault {
     const char* Message;
     int64_t Row;
+    CellState Piece; // Black or White
+    bool Twice;      // two or more of the piece in the row, where false is none
 };
 
 // No value when every row holds exactly one black and one white piece; otherwise the fault of the

@@ -256,7 +256,9 @@
     </message>
     <message>
         <source>まだ ばんが ありません、さきに セットを おしてください</source>
-        <extracomment>PLAY before the first SET.</extracomment>
+        <extracomment>PLAY before the first SET.
+----------
+N before the first ＳＥＴ.</extracomment>
         <translation>no board yet: press SET first</translation>
     </message>
     <message>
@@ -321,7 +323,7 @@
     </message>
     <message>
         <source>もどしました、くろ %1ぎょう %2れつ から %4れつへと その こたえ。%5</source>
-        <extracomment>After a take-back: black&apos;s move that was taken back, from row %1, column %2 to row %3, column %4, with the computer&apos;s answer; %5 is the value of the position black faces now.</extracomment>
+        <extracomment>After a take-back: black&apos;s move that was taken back, in row %1 from column %2 to column %4 (%3, the row again, may be left out), with the computer&apos;s answer; %5 is the value of the position black faces now, with its meaning.</extracomment>
         <translation>Taken back: black from row %1, column %2 to column %4, and the answer. %5</translation>
     </message>
     <message>
@@ -331,7 +333,7 @@
     </message>
     <message>
         <source>やりなおし、くろ %1ぎょう %2れつ から %4れつへ</source>
-        <extracomment>Ctrl+Shift+Z or Ctrl+Y: black&apos;s move played again, from row %1, column %2 to row %3, column %4; the computer&apos;s answer is said after it.</extracomment>
+        <extracomment>Ctrl+Shift+Z or Ctrl+Y: black&apos;s move played again, in row %1 from column %2 to column %4 (%3, the row again, may be left out); the computer&apos;s answer is said after it.</extracomment>
         <translation>Played again: black from row %1, column %2 to column %4</translation>
     </message>
     <message>
@@ -346,7 +348,7 @@
     </message>
     <message>
         <source>ヒント、くろ %1ぎょう %2れつ から %4れつへ</source>
-        <extracomment>H: a winning move for black, from row %1, column %2 to row %3, column %4.</extracomment>
+        <extracomment>H: a winning move for black, in row %1 from column %2 to column %4 (%3, the row again, may be left out).</extracomment>
         <translation>Hint: black from row %1, column %2 to column %4</translation>
     </message>
     <message>
@@ -356,7 +358,7 @@
     </message>
     <message>
         <source>しろの さいごの て、%1ぎょう %2れつ から %4れつへ</source>
-        <extracomment>L: the computer&apos;s last move, from row %1, column %2 to row %3, column %4.</extracomment>
+        <extracomment>L: the computer&apos;s last move, in row %1 from column %2 to column %4 (%3, the row again, may be left out).</extracomment>
         <translation>White&apos;s last move: row %1, from column %2 to column %4</translation>
     </message>
     <message>
@@ -391,7 +393,9 @@
     </message>
     <message>
         <source>キー</source>
-        <extracomment>A heading of the help box of F1.</extracomment>
+        <extracomment>A heading of the help box of F1.
+----------
+The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
         <translation>Keys</translation>
     </message>
     <message>
@@ -442,6 +446,94 @@
     <message>
         <source>F1：このヘルプ</source>
         <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
+        <translation>F1: this help</translation>
+    </message>
+    <message>
+        <source>エラー、%1ぎょうに くろが ふたつ いじょう あります</source>
+        <translation>Error: row %1 has more than one black piece.</translation>
+    </message>
+    <message>
+        <source>エラー、%1ぎょうに くろが ありません</source>
+        <extracomment>PLAY&apos;s refusal as a reader hears it: row %1 holds no black piece.</extracomment>
+        <translation>Error: row %1 has no black piece.</translation>
+    </message>
+    <message>
+        <source>エラー、%1ぎょうに しろが ふたつ いじょう あります</source>
+        <translation>Error: row %1 has more than one white piece.</translation>
+    </message>
+    <message>
+        <source>エラー、%1ぎょうに しろが ありません</source>
+        <extracomment>PLAY&apos;s refusal as a reader hears it: row %1 holds no white piece.</extracomment>
+        <translation>Error: row %1 has no white piece.</translation>
+    </message>
+    <message>
+        <source>あそびかた</source>
+        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>くろの こまを さゆうに うごかします。こまは じぶんの ぎょうの なかを、あいた ますへ なんますでも うごけますが、おなじ ぎょうの しろの こまを とびこすことも、その うえに とまることも できません。コンピュータは しろの こまを おなじように うごかします。うごかせる こまが なくなった ほうが まけです。</source>
+        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
+        <translation>Move the black pieces left and right. A piece moves along its own row any number of cells onto an empty cell, but never jumps over or lands on the white piece of that row. The computer moves the white pieces the same way. Whoever has no piece left to move loses.</translation>
+    </message>
+    <message>
+        <source>0 と *n の いみ</source>
+        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
+        <translation>What 0 and *n mean</translation>
+    </message>
+    <message>
+        <source>どの ぎょうも、くろと しろの あいだの あいた ますの かずを おおきさと する、ニムの やまです。きょくめんの あたいは、すべての やまの おおきさの ニムわ、つまり くりあがりの ない にしんの たしざんです。かてる てとは、あたいを 0に する てです。あたいが 0の きょくめんでは、どの ても 0で ない あたいを あいてに わたし、あいては いつでも また 0に もどせるので、てばんの がわが まけます。コンピュータの ての あと、0は くろに かてる てが ない こと、*n、つまり あたい nは、かてる てが ある ことを しめします。</source>
+        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
+        <translation>Each row is a nim heap whose size is the number of empty cells between its black and white piece. The value of a position is the nim sum of all heaps: binary addition without carries. A winning move is one that leaves the value 0. In a position of value 0 every move hands the other side a value that is not 0, which it can always bring back to 0, so the side to move loses. After the computer&apos;s move, 0 says black has no winning move, and *n (value n) says black has one.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z、コンピュータの こたえと、その まえの くろの てを もどす</source>
+        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
+        <translation>Ctrl+Z: take back the computer&apos;s answer and black&apos;s move before it</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z、Ctrl+Y、もどした てを もう いちど さす</source>
+        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
+        <translation>Ctrl+Shift+Z, Ctrl+Y: play a taken-back move again</translation>
+    </message>
+    <message>
+        <source>H、くろの かてる てを ばんに しめす</source>
+        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
+        <translation>H: mark a winning move for black on the board</translation>
+    </message>
+    <message>
+        <source>L、コンピュータの さいごの てを ばんに しめす</source>
+        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
+        <translation>L: mark the computer&apos;s last move on the board</translation>
+    </message>
+    <message>
+        <source>N、おなじ ばんに あたらしい ランダムな きょくめんを ならべる</source>
+        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
+        <translation>N: a new random position on the same board</translation>
+    </message>
+    <message>
+        <source>Enter、たての かず、よこの かずの らんで セットを おす</source>
+        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
+        <translation>Enter: in the rows or columns box, press SET</translation>
+    </message>
+    <message>
+        <source>Tab、つぎの らんへ。プレイの つぎは ばん</source>
+        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
+        <translation>Tab: to the next control; after PLAY comes the board</translation>
+    </message>
+    <message>
+        <source>ばんの うえで、やじるしキー、Home、End で ますを えらび、Space か Enter で その ますを クリックする</source>
+        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
+        <translation>On the board: the arrow keys, Home and End choose a cell, Space or Enter clicks it</translation>
+    </message>
+    <message>
+        <source>ばんの うえで、Ctrl+ひだり、Ctrl+みぎ で ぎょうの まえと あとの こまへ、R で ぎょうを、B で ばん ぜんたいを、V で あたいを よみあげる</source>
+        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
+        <translation>On the board: Ctrl+Left and Ctrl+Right go to the previous or next piece of the row; R reads the row, B the whole board, V the value</translation>
+    </message>
+    <message>
+        <source>F1、この ヘルプ</source>
+        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
         <translation>F1: this help</translation>
     </message>
 </context>

@@ -143,6 +143,26 @@ std::optional<std::string> RefusalReason(const engine::Board& board, std::int32_
     return Translate(KELVARO_TEXT("Kelvaro", "うごかせません、しろの こまが じゃまです"));
 }
 
+std::string FaultReading(const engine::PositionFault& fault) {
+    const std::vector<std::string> row{IntToStr(fault.Row)};
+    if (fault.Piece == engine::Black) {
+        return fault.Twice
+                   //: PLAY's refusal as a reader hears it: row %1 holds more than one black piece.
+                   ? Format(KELVARO_TEXT("Kelvaro",
+                                         "エラー、%1ぎょうに くろが ふたつ いじょう あります"),
+                            row)
+                   //: PLAY's refusal as a reader hears it: row %1 holds no black piece.
+                   : Format(KELVARO_TEXT("Kelvaro", "エラー、%1ぎょうに くろが ありません"), row);
+    }
+    return fault.Twice
+               //: PLAY's refusal as a reader hears it: row %1 holds more than one white piece.
+               ? Format(
+                     KELVARO_TEXT("Kelvaro", "エラー、%1ぎょうに しろが ふたつ いじょう あります"),
+                     row)
+               //: PLAY's refusal as a reader hears it: row %1 holds no white piece.
+               : Format(KELVARO_TEXT("Kelvaro", "エラー、%1ぎょうに しろが ありません"), row);
+}
+
 std::string NewBoardReading(std::int32_t rowCount, std::int32_t colCount, bool cellsShown) {
     const std::vector<std::string> counts{IntToStr(rowCount), IntToStr(colCount)};
     if (cellsShown) {

@@ -27,5 +27,10 @@ std::string ValueReading(std::int32_t nimValue);
 std::optional<std::string> RefusalReason(const engine::Board& board, std::int32_t row,
                                          std::int32_t col);
 
+// PLAY's refusal of the position as a reader hears it, where the box shows the game's own text,
+// whose kanji for black and white a voice cannot tell apart: "エラー、3ぎょうに くろが
+// ありません".
+std::string FaultReading(const engine::PositionFault& fault);
+
 // What SET made: the new board's size, and whether it has cells to play on.
 std::string NewBoardReading(std::int32_t rowCount, std::int32_t colCount, bool cellsShown);

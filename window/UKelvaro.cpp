@@ -292,7 +292,7 @@ void TForm1::Button2Click(TObject*) {
     }
     Endgame = 0;
     if (const auto fault = engine::FindPositionFault(*Board)) {
-        ShowMessage(Format(fault->Message, {IntToStr(fault->Row)}));
+        ShowMessage(Format(fault->Message, {IntToStr(fault->Row)}), FaultReading(*fault));
         return;
     }
     Playing = 1;

@@ -9,6 +9,9 @@
 #include "platform/texts.h"
 #include "window/Spoken.h"
 
+#include <cstddef>
+#include <iterator>
+#include <string>
 #include <utility>
 
 using namespace platform;
@@ -275,12 +278,54 @@ const char* const HelpLines[] = {
     //: A key in the help box of F1; the key names stay as they are.
     KELVARO_TEXT("Kelvaro", "F1：このヘルプ"),
 };
+
+// The same lines as a screen reader reads them, where the box shows the game's own text: in kana,
+// since the voices of a free desktop name each kanji a "Chinese letter", and so black and white
+// alike.
+const char* const SpokenHelpLines[] = {
+    //: The help box of F1 as a screen reader reads it, the line of the same place.
+    KELVARO_TEXT("Kelvaro", "あそびかた"),
+    //: The help box of F1 as a screen reader reads it, the line of the same place.
+    KELVARO_TEXT("Kelvaro", "くろの こまを さゆうに うごかします。こまは じぶんの ぎょうの なかを、あいた ますへ なんますでも うごけますが、おなじ ぎょうの しろの こまを とびこすことも、その うえに とまることも できません。コンピュータは しろの こまを おなじように うごかします。うごかせる こまが なくなった ほうが まけです。"),
+    nullptr,
+    //: The help box of F1 as a screen reader reads it, the line of the same place.
+    KELVARO_TEXT("Kelvaro", "0 と *n の いみ"),
+    //: The help box of F1 as a screen reader reads it, the line of the same place.
+    KELVARO_TEXT("Kelvaro", "どの ぎょうも、くろと しろの あいだの あいた ますの かずを おおきさと する、ニムの やまです。きょくめんの あたいは、すべての やまの おおきさの ニムわ、つまり くりあがりの ない にしんの たしざんです。かてる てとは、あたいを 0に する てです。あたいが 0の きょくめんでは、どの ても 0で ない あたいを あいてに わたし、あいては いつでも また 0に もどせるので、てばんの がわが まけます。コンピュータの ての あと、0は くろに かてる てが ない こと、*n、つまり あたい nは、かてる てが ある ことを しめします。"),
+    nullptr,
+    //: The help box of F1 as a screen reader reads it, the line of the same place.
+    KELVARO_TEXT("Kelvaro", "キー"),
+    //: The help box of F1 as a screen reader reads it, the line of the same place.
+    KELVARO_TEXT("Kelvaro", "Ctrl+Z、コンピュータの こたえと、その まえの くろの てを もどす"),
+    //: The help box of F1 as a screen reader reads it, the line of the same place.
+    KELVARO_TEXT("Kelvaro", "Ctrl+Shift+Z、Ctrl+Y、もどした てを もう いちど さす"),
+    //: The help box of F1 as a screen reader reads it, the line of the same place.
+    KELVARO_TEXT("Kelvaro", "H、くろの かてる てを ばんに しめす"),
+    //: The help box of F1 as a screen reader reads it, the line of the same place.
+    KELVARO_TEXT("Kelvaro", "L、コンピュータの さいごの てを ばんに しめす"),
+    //: The help box of F1 as a screen reader reads it, the line of the same place.
+    KELVARO_TEXT("Kelvaro", "N、おなじ ばんに あたらしい ランダムな きょくめんを ならべる"),
+    //: The help box of F1 as a screen reader reads it, the line of the same place.
+    KELVARO_TEXT("Kelvaro", "Enter、たての かず、よこの かずの らんで セットを おす"),
+    //: The help box of F1 as a screen reader reads it, the line of the same place.
+    KELVARO_TEXT("Kelvaro", "Tab、つぎの らんへ。プレイの つぎは ばん"),
+    //: The help box of F1 as a screen reader reads it, the line of the same place.
+    KELVARO_TEXT("Kelvaro", "ばんの うえで、やじるしキー、Home、End で ますを えらび、Space か Enter で その ますを クリックする"),
+    //: The help box of F1 as a screen reader reads it, the line of the same place.
+    KELVARO_TEXT("Kelvaro", "ばんの うえで、Ctrl+ひだり、Ctrl+みぎ で ぎょうの まえと あとの こまへ、R で ぎょうを、B で ばん ぜんたいを、V で あたいを よみあげる"),
+    //: The help box of F1 as a screen reader reads it, the line of the same place.
+    KELVARO_TEXT("Kelvaro", "F1、この ヘルプ"),
+};
 // clang-format on
+static_assert(std::size(SpokenHelpLines) == std::size(HelpLines), "a spoken form for every line");
 
 void TForm1::ShowKeysHelp() {
     std::string text;
-    for (const char* line : HelpLines) {
-        text += (text.empty() ? "" : "\n") + (line != nullptr ? Translate(line) : "");
+    std::string spoken;
+    for (std::size_t i = 0; i < std::size(HelpLines); ++i) {
+        const char* const newLine = i == 0 ? "" : "\n";
+        text += newLine + (HelpLines[i] != nullptr ? Translate(HelpLines[i]) : "");
+        spoken += newLine + (SpokenHelpLines[i] != nullptr ? Translate(SpokenHelpLines[i]) : "");
     }
-    ShowHelp(text);
+    ShowHelp(text, spoken);
 }

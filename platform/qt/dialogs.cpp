@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QMargins>
 #include <QMessageBox>
 #include <QPointer>
@@ -178,7 +179,7 @@ QWidget* OwnerWindow() {
 
 } // namespace
 
-void RunMessageBox(BoxKind kind, const std::string& text) {
+void RunMessageBox(BoxKind kind, const std::string& text, const std::string& spoken) {
     // The box has no parent widget, so it keeps the application's own font and colours instead
     // of the form's; it is made transient for the active window, so the window manager keeps it
     // above that window and ties it to it.
@@ -198,6 +199,11 @@ void RunMessageBox(BoxKind kind, const std::string& text) {
     box.setEscapeButton(ok);
     // Messages are shown exactly as given, never read as markup.
     box.setTextFormat(Qt::PlainText);
+    // A reader reads the text's label by its name, which is the text unless one is given.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        label != nullptr && !spoken.empty()) {
+        label->setAccessibleName(ToQString(spoken));
+    }
     const QPointer<QWidget> owner = OwnerWindow();
     if (owner != nullptr && owner->windowHandle() != nullptr) {
         box.winId();
@@ -210,13 +216,13 @@ void RunMessageBox(BoxKind kind, const std::string& text) {
     }
 }
 
-void ShowMessage(const std::string& message) {
+void ShowMessage(const std::string& message, const std::string& spoken) {
     const std::string text = Translate(message);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         std::cout << text << '\n';
         return;
     }
-    RunMessageBox(BoxKind::Message, text);
+    RunMessageBox(BoxKind::Message, text, spoken);
 }
 
 // A member of the application, since that is where a program looks for it, but defined here with
@@ -237,13 +243,13 @@ void TApplication::ShowException(const std::exception& error) {
     RunMessageBox(BoxKind::Error, text);
 }
 
-void ShowHelp(const std::string& text) {
+void ShowHelp(const std::string& text, const std::string& spoken) {
     const std::string translated = Translate(text);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         std::cout << translated << '\n';
         return;
     }
-    RunMessageBox(BoxKind::Help, translated);
+    RunMessageBox(BoxKind::Help, translated, spoken);
 }
 
 // The last character sorts after "." exactly when the last byte does: an ASCII last byte is the

@@ -13,6 +13,7 @@ enum class BoxKind {
 };
 
 // Shows a modal box with the application's title and one OK button, and waits for it to close.
-void RunMessageBox(BoxKind kind, const std::string& text);
+// A screen reader reads `spoken` for the text when it is not empty.
+void RunMessageBox(BoxKind kind, const std::string& text, const std::string& spoken = {});
 
 } // namespace platform

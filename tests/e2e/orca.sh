@@ -62,6 +62,13 @@ scenario_orca() {
     step play_box_closed Escape
     retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Escape"
     hears 'プレイ push button'
+    # F1: the help box, shown as written and read in kana.
+    step help F1
+    await_box
+    hears 'OK push button'
+    step help_closed Escape
+    retry "$E2E_TIMEOUT" no_box || fail "the help box did not close on Escape"
+    hears 'プレイ push button'
 
     # Set-up with the keyboard: black at the end of the row, then white at its start.
     step board Tab
@@ -148,8 +155,16 @@ scenario_orca() {
     judge set 'notification あたらしい ばん 1ぎょう 4れつ'
     judge radio 'せんて、くろ' 'selected radio button'
     judge play_button 'プレイ push button'
-    judge refused_play 'alert Kelvaro' 'エラー：1行に黒がありません。' 'OK push button'
+    judge refused_play 'alert Kelvaro' 'エラー、1ぎょうに くろが ありません' 'OK push button'
     judge play_box_closed "$TITLE frame" 'プレイ push button'
+    judge_has help 'alert Kelvaro' 'OK push button'
+    # The box's text is one speech of many lines, as Orca's log holds it.
+    local help
+    help=$(sed -n '/MARK: help$/,/MARK: help_closed$/p' "$ORCA_LOG")
+    grep -q "SPEECH OUTPUT: 'あそびかた$" <<<"$help" || fail "Orca did not read the help in kana"
+    grep -q "F1、この ヘルプ.'" <<<"$help" || fail "Orca did not read the help to its end"
+    ! grep -q '[黒白盤駒]' <<<"$help" || fail "Orca read the help's kanji: $(grep '[黒白盤駒]' <<<"$help")"
+    judge help_closed "$TITLE frame" 'プレイ push button'
     # Entering the board names it with its size; the cursor's cell follows, and only that cell,
     # what stands there first.
     judge board 'ばん 1ぎょう 4れつ canvas' 'あき 1ぎょう 1れつ'

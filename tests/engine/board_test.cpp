@@ -51,6 +51,13 @@ TEST(ValidatePosition, ReportsTheFirstFailureWithItsExactMessage) {
     for (const ValidationCase& c : cases) {
         EXPECT_EQ(engine::ValidatePosition(c.Position), c.Expected)
             << c.What << ": " << Render(c.Position);
+        // The fault's piece and count say what its message says, for a reader.
+        if (const auto fault = engine::FindPositionFault(c.Position); fault && c.Expected) {
+            EXPECT_EQ(fault->Piece,
+                      c.Expected->find("黒") != std::string::npos ? engine::Black : engine::White)
+                << c.What;
+            EXPECT_EQ(fault->Twice, c.Expected->find("重複") != std::string::npos) << c.What;
+        }
     }
 }
 

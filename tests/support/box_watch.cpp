@@ -2,6 +2,7 @@
 #include "tests/support/box_watch.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -56,6 +57,12 @@ bool BoxWatcher::eventFilter(QObject* watched, QEvent* event) {
             // The zero-width spaces a box puts in long runs only mark where a line may break;
             // a reader sees nothing of them.
             seen.Text = box->text().remove(QChar(0x200B)).toStdString();
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                seen.Spoken = QAccessible::queryAccessibleInterface(label)
+                                  ->text(QAccessible::Name)
+                                  .remove(QChar(0x200B))
+                                  .toStdString();
+            }
             seen.Icon = box->icon();
             Seen.push_back(seen);
             Open.push_back({box, Seen.size() - 1, 0});

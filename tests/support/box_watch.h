@@ -17,6 +17,7 @@ namespace testsupport {
 struct SeenBox {
     std::string Title;
     std::string Text;
+    std::string Spoken; // what a screen reader reads for the text: its label's accessible name
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     std::vector<std::string> Buttons;
     Qt::TextFormat Format = Qt::AutoText;

@@ -344,6 +344,46 @@ std::string TestName(const char* what) {
 INSTANTIATE_TEST_SUITE_P(ScreenReader, EveryKey, ::testing::ValuesIn(SpokenCases),
                          [](const auto& test) { return TestName(test.param.What); });
 
+// PLAY's refusal shows the game's own text and is read in kana, with the piece and the row the
+// text names; in English a reader reads the box as shown.
+TEST_F(ScreenReader, ThePositionsRefusalIsReadInKana) {
+    struct Case {
+        std::vector<std::string> Rows;
+        std::string Spoken;
+    };
+    const Case cases[] = {
+        {{"B.W", "BBW"}, "エラー、2ぎょうに くろが ふたつ いじょう あります"},
+        {{"..W"}, "エラー、1ぎょうに くろが ありません"},
+        {{"B.W", "B.W", "BWW"}, "エラー、3ぎょうに しろが ふたつ いじょう あります"},
+        {{"B.."}, "エラー、1ぎょうに しろが ありません"},
+    };
+    for (const Case& c : cases) {
+        SetUpPosition(c.Rows);
+        const std::vector<SeenBox> boxes = WithBoxes([&] { Form->Button2->Click(); });
+        ASSERT_EQ(boxes.size(), 1u) << c.Spoken;
+        EXPECT_EQ(boxes[0].Text, *engine::ValidatePosition(*Form->Board)) << "shown as written";
+        EXPECT_EQ(boxes[0].Spoken, c.Spoken);
+    }
+    ASSERT_TRUE(platform::UseLanguage("en"));
+    SetUpPosition({"..W"});
+    const std::vector<SeenBox> boxes = WithBoxes([&] { Form->Button2->Click(); });
+    platform::UseLanguage("ja");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Spoken, boxes[0].Text);
+}
+
+// F1's box shows the help as written and reads it in kana, a line for each line shown.
+TEST_F(ScreenReader, TheHelpIsReadInKana) {
+    const std::vector<SeenBox> boxes = WithBoxes([&] { Key(Qt::Key_F1); });
+    ASSERT_EQ(boxes.size(), 1u);
+    const SeenBox& help = boxes[0];
+    EXPECT_TRUE(help.Text.starts_with("遊び方\n")) << help.Text;
+    EXPECT_TRUE(help.Spoken.starts_with("あそびかた\n")) << help.Spoken;
+    EXPECT_EQ(std::count(help.Spoken.begin(), help.Spoken.end(), '\n'),
+              std::count(help.Text.begin(), help.Text.end(), '\n'));
+    EXPECT_TRUE(help.Spoken.ends_with("F1、この ヘルプ")) << help.Spoken;
+}
+
 // Ctrl+Left and Ctrl+Right go from piece to piece along the cursor's row, over empty cells.
 TEST_F(ScreenReader, CtrlArrowsGoFromPieceToPiece) {
     SetUpPosition({"..B...W."});
@@ -483,6 +523,32 @@ TEST_P(VoiceNames, SaysEveryNameAndTellsThePiecesApart) {
     const std::string black = RowReading(row, 0);
     row.Cells = {engine::White, engine::Empty};
     ExpectDistinct({black, RowReading(row, 0)});
+}
+
+// The boxes a reader reads otherwise than shown: PLAY's refusals, which must tell black from white,
+// and the help. What a box reads in English is its text.
+TEST_P(VoiceNames, SaysTheBoxesAndTellsThePiecesApart) {
+    const auto spokenBox = [&](const std::function<void()>& action) {
+        const std::vector<SeenBox> boxes = WithBoxes(action);
+        return boxes.size() == 1 ? boxes[0].Spoken : std::string();
+    };
+    std::vector<std::string> refusals;
+    for (const std::vector<std::string>& rows :
+         std::vector<std::vector<std::string>>{{"BBW"}, {"..W"}, {"BWW"}, {"B.."}}) {
+        SetUpPosition(rows);
+        refusals.push_back(spokenBox([&] { Form->Button2->Click(); }));
+        ExpectSayable(refusals.back());
+    }
+    ExpectDistinct(refusals);
+    const std::string help = spokenBox([&] { Key(Qt::Key_F1); });
+    std::size_t start = 0;
+    while (start < help.size()) {
+        const std::size_t end = std::min(help.find('\n', start), help.size());
+        if (end > start) {
+            ExpectSayable(help.substr(start, end - start));
+        }
+        start = end + 1;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenReader, Voice,
