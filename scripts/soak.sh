@@ -11,8 +11,8 @@
 # first tenth by at most KELVARO_SOAK_SLACK_MIB (default 8; one large window's image is 5 MiB).
 # Both that and the resident size are reported. The last line sums it up, for example
 #     storm: 100000 events, 0 problems, 512 s, peak 310 MiB
-# A failing storm prints its seed and the command that replays it. KELVARO_STORM_SEED picks the
-# seed of a soak, as it does for the storm.
+# Each soak draws a walk of its own, where the test command walks one fixed seed; a failing storm
+# prints its seed and the command that replays it. KELVARO_STORM_SEED picks the seed of a soak.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -78,7 +78,8 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 started=$(date +%s)
 set +e
-QT_QPA_PLATFORM=offscreen KELVARO_STORM_EVENTS="$events" KELVARO_STORM_SECONDS=86400 \
+QT_QPA_PLATFORM=offscreen KELVARO_STORM_SEED="${KELVARO_STORM_SEED:-random}" \
+    KELVARO_STORM_EVENTS="$events" KELVARO_STORM_SECONDS=86400 \
     /usr/bin/time -v -o "$log.time" build/asan/tests/storm/storm_tests 2>&1 |
     grep --line-buffered -v 'This plugin does not support' | tee "$log"
 status=${PIPESTATUS[0]}
