@@ -351,6 +351,12 @@ void Storm::UpdateErased(const Observation& seen) {
         for (const std::size_t i : seen.Changed) {
             Erased[i] = 1;
         }
+        // A double click on the panel may press PLAY twice, and the computer may then move twice:
+        // a cell its first move erased may hold again what it held before, so that no change
+        // tells which cells were erased.
+        if (event.Kind == EventKind::DoubleClick && done.Where == Target::Panel) {
+            std::fill(Erased.begin(), Erased.end(), std::uint8_t{1});
+        }
     }
     if (done.Ran && done.Where == Target::Form) {
         const auto cell = CellAt(ComputeLayout(board.RowCount, board.ColCount), board.RowCount,
