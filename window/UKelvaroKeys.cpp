@@ -213,11 +213,18 @@ void TForm1::ShowLastMove() {
 }
 
 // A new random position on the same board, back in set-up as after ＳＥＴ, drawn whole. It draws
-// from its own source, so the computer's draws are the same as without it.
+// from its own source, so the computer's draws are the same as without it. Only a board whose
+// cells are shown takes one, as only there could a player have placed its pieces: that keeps every
+// gap below the 598 columns a shown board has, where the nim value's digits hold it exactly, and
+// a position nobody could see or change would be no puzzle.
 void TForm1::MakeRandomPosition() {
     if (!Board) {
         //: N before the first ＳＥＴ.
         Announce(KELVARO_TEXT("Kelvaro", "まだ ばんが ありません、さきに セットを おしてください"));
+        return;
+    }
+    if (Board->RowCount <= 0 || Board->ColCount <= 0 || Layout.CellWidth <= 0) {
+        Announce(NoCellsReason());
         return;
     }
     engine::Board board = *Board;

@@ -524,8 +524,18 @@ void StormChecks::CheckReplay(const Observation& seen, Problems& problems) {
 void StormChecks::CheckRandomPosition(const Observation& seen, Problems& problems) {
     const Snapshot& before = seen.Before;
     const Snapshot& after = seen.After;
-    if (!before.Board || (before.Board->RowCount > 0 && before.Board->ColCount < 2)) {
-        CheckNothingChanged(seen, before.Board ? "N on one column" : "N before SET", problems);
+    if (!before.Board) {
+        CheckNothingChanged(seen, "N before SET", problems);
+        return;
+    }
+    const engine::Board& board = *before.Board;
+    if (board.RowCount <= 0 || board.ColCount <= 0 ||
+        ComputeLayout(board.RowCount, board.ColCount).CellWidth <= 0) {
+        CheckNothingChanged(seen, "N on a board without cells to show", problems);
+        return;
+    }
+    if (board.ColCount < 2) {
+        CheckNothingChanged(seen, "N on one column", problems);
         return;
     }
     CheckCursorStays(seen, problems);

@@ -124,6 +124,14 @@ TEST_F(Teaching, EveryKeyThatCannotActChangesNothingAndSaysWhy) {
     ASSERT_TRUE(Set("3", "1").empty());
     refuse("one column", {{Qt::Key_N, Qt::NoModifier,
                            "よこの かずが 2 いじょうの ばんで なければ こまを ならべられません"}});
+    // A board whose cells are too small to show, or that has none: gaps there could pass the
+    // nim value's twenty binary digits, and nobody could see or change the position.
+    const std::string noCells =
+        "この ばんには うてる ますが ありません、ほかの かずで セットを おしてください";
+    ASSERT_TRUE(Set("2", "2097152").empty());
+    refuse("cells too small to show", {{Qt::Key_N, Qt::NoModifier, noCells}});
+    ASSERT_TRUE(Set("0", "8").empty());
+    refuse("no rows", {{Qt::Key_N, Qt::NoModifier, noCells}});
 }
 
 // Take back every round to the position at PLAY, then play every round again: each point gives
