@@ -68,8 +68,9 @@ scenario_orca() {
     hears 'プレイ push button'
     # F1: the help box, shown as written and read in kana, to its last line. Orca says the OK
     # button after it as after every box, but laying out a text this long can keep the sanitized
-    # game on a loaded machine from answering Orca for seconds, and Orca then drops that focus
-    # event as one from a dead object; the OK button is judged after the other boxes.
+    # game on a loaded machine from answering Orca for seconds: Orca then drops that focus event
+    # as one from a dead object, or says it only after the box has closed. So the OK button is
+    # judged after the other boxes, and here only what the help is read as.
     step help F1
     await_box
     retry "$E2E_TIMEOUT" help_read || fail "Orca did not read the help box to its end"
@@ -171,7 +172,7 @@ scenario_orca() {
     grep -q "SPEECH OUTPUT: 'あそびかた$" <<<"$help" || fail "Orca did not read the help in kana"
     grep -q "F1、この ヘルプ.'" <<<"$help" || fail "Orca did not read the help to its end"
     ! grep -q '[黒白盤駒]' <<<"$help" || fail "Orca read the help's kanji: $(grep '[黒白盤駒]' <<<"$help")"
-    judge help_closed "$TITLE frame" 'プレイ push button'
+    judge_has help_closed "$TITLE frame" 'プレイ push button'
     # Entering the board names it with its size; the cursor's cell follows, and only that cell,
     # what stands there first.
     judge board 'ばん 1ぎょう 4れつ canvas' 'あき 1ぎょう 1れつ'
