@@ -541,6 +541,7 @@ TEST_P(VoiceNames, SaysTheBoxesAndTellsThePiecesApart) {
     }
     ExpectDistinct(refusals);
     const std::string help = spokenBox([&] { Key(Qt::Key_F1); });
+    ASSERT_FALSE(help.empty()) << "F1 showed no help box";
     std::size_t start = 0;
     while (start < help.size()) {
         const std::size_t end = std::min(help.find('\n', start), help.size());
