@@ -1,0 +1,278 @@
+// The play of one game window: set-up, play, the history of a game and the computer's turn.
+#include "engine/game.h"
+
+#include "engine/nim.h"
+
+#include <new>
+#include <utility>
+
+namespace engine {
+
+Game::Game()
+    : ComputerRandom(std::make_unique<GameRandom>(0)),
+      PositionRandom(std::make_unique<GameRandom>(0)) {}
+
+std::optional<Move> Game::Opening() const {
+    return Kept ? Kept->Opening : std::nullopt;
+}
+
+void Game::UseComputerRandom(std::unique_ptr<RandomSource> random) {
+    if (random) {
+        ComputerRandom = std::move(random);
+    }
+}
+
+void Game::UsePositionRandom(std::unique_ptr<RandomSource> random) {
+    if (random) {
+        PositionRandom = std::move(random);
+    }
+}
+
+void Game::ForgetGame() {
+    Value.reset();
+    Over = false;
+    Kept.reset();
+    GameSoFar = {};
+}
+
+void Game::LeavePlay() {
+    PlayingFlag = 0;
+    ForgetGame();
+}
+
+BoardRefusal Game::NewBoard(int32_t rowCount, int32_t colCount) {
+    if (colCount < 0) {
+        return BoardRefusal::NegativeColumns;
+    }
+    if (rowCount < 0) {
+        return BoardRefusal::NegativeRows;
+    }
+    const int64_t cells = int64_t{rowCount} * colCount;
+    if (cells > MaxCells) {
+        return BoardRefusal::TooManyCells;
+    }
+    // A board that fits in the old cell array's storage reuses it: assigning within the capacity
+    // allocates nothing and cannot fail, so SET keeps one array at a time, and a second
+    // 2048 x 2048 board costs no more memory than the first. A larger board needs a new array,
+    // made before the old one is let go, and so does a much smaller one, so that a small board
+    // does not hold on to a large board's storage. Making one fails only on a machine short of
+    // memory, and the board then stays as it was, like any other refusal.
+    const auto size = static_cast<std::size_t>(cells);
+    std::vector<CellState> newCells;
+    if (Current && Current->Cells.capacity() >= size && size >= Current->Cells.capacity() / 4) {
+        newCells = std::move(Current->Cells);
+        Current.reset();
+    }
+    try {
+        newCells.assign(size, Empty);
+    } catch (const std::bad_alloc&) {
+        return BoardRefusal::OutOfMemory;
+    }
+    Current = Board{rowCount, colCount, std::move(newCells)};
+    return BoardRefusal::None;
+}
+
+std::optional<CellState> Game::TogglePiece(int32_t row, int32_t col, CellState colour) {
+    if (!Current || PlayingFlag != 0 || row < 0 || row >= Current->RowCount || col < 0 ||
+        col >= Current->ColCount) {
+        return std::nullopt;
+    }
+    CellState& cell = StateAt(*Current, row, col);
+    cell = cell == colour ? Empty : colour;
+    return cell;
+}
+
+std::optional<Refusal> Game::CanMakeRandomPosition(bool cellsShown) const {
+    if (!Current) {
+        return Refusal::NoBoard;
+    }
+    if (Current->RowCount <= 0 || Current->ColCount <= 0 || !cellsShown) {
+        return Refusal::NoCellsShown;
+    }
+    if (Current->ColCount < 2) {
+        return Refusal::TooFewColumns;
+    }
+    return std::nullopt;
+}
+
+std::optional<Refusal> Game::MakeRandomPosition(bool cellsShown) {
+    if (const auto refused = CanMakeRandomPosition(cellsShown)) {
+        return refused;
+    }
+    engine::MakeRandomPosition(*Current, *PositionRandom);
+    LeavePlay();
+    return std::nullopt;
+}
+
+PlayOutcome Game::Play(bool blackFirst) {
+    if (!Current) {
+        return {Refusal::NoBoard, std::nullopt, std::nullopt};
+    }
+    EndgameFlag = 0;
+    if (auto fault = FindPositionFault(*Current)) {
+        return {std::nullopt, fault, std::nullopt};
+    }
+    PlayingFlag = 1;
+    ForgetGame();
+    Kept = History{*Current, std::nullopt, {}, 0};
+    if (blackFirst) {
+        return {};
+    }
+    const std::optional<Move> answer = ComputerAnswer();
+    Kept->Opening = answer;
+    return {std::nullopt, std::nullopt, AfterAnswer(answer)};
+}
+
+MoveOutcome Game::MoveBlack(int32_t row, int32_t col) {
+    if (!Current || PlayingFlag == 0 || row < 0 || row >= Current->RowCount ||
+        !IsLegalBlackMove(*Current, row, col)) {
+        return {};
+    }
+    const Move blackMove{FindPieces(*Current, row).BlackCol, row, col, row};
+    const KeptRound before{{blackMove, std::nullopt}, EndgameFlag, Over};
+    ApplyMove(*Current, blackMove);
+    const std::optional<Move> answer = ComputerAnswer();
+    // The round is kept before what follows it, so that the history always matches the board; a
+    // new round replaces the rounds taken back. Play keeps a history whenever it starts a game.
+    Kept->Rounds.resize(Kept->Played);
+    Kept->Rounds.push_back(before);
+    Kept->Rounds.back().Played.WhiteMove = answer;
+    ++Kept->Played;
+    return {true, blackMove, AfterAnswer(answer)};
+}
+
+std::optional<Move> Game::ComputerAnswer() {
+    const std::optional<Move> answer = ComputerMove(*Current, EndgameFlag != 0, *ComputerRandom);
+    if (answer) {
+        ApplyMove(*Current, *answer);
+    }
+    return answer;
+}
+
+TurnOutcome Game::AfterAnswer(const std::optional<Move>& answer) {
+    TurnOutcome turn{answer, BlackCannotMove(*Current), std::nullopt};
+    if (turn.EndsGame()) {
+        Over = true;
+        if (!GameSoFar.Winner) {
+            GameSoFar.Winner = answer ? White : Black;
+        }
+    }
+    if (turn.BlackStuck) {
+        return turn;
+    }
+    if (AllPairsAdjacent(*Current)) {
+        EndgameFlag = 1;
+    }
+    turn.Value = NimSum(*Current);
+    Value = turn.Value;
+    return turn;
+}
+
+void Game::Rebuild() {
+    Board board = Kept->AtPlay;
+    if (Kept->Opening) {
+        ApplyMove(board, *Kept->Opening);
+    }
+    for (std::size_t i = 0; i < Kept->Played; ++i) {
+        const Round& round = Kept->Rounds[i].Played;
+        ApplyMove(board, round.BlackMove);
+        if (round.WhiteMove) {
+            ApplyMove(board, *round.WhiteMove);
+        }
+    }
+    *Current = std::move(board);
+}
+
+std::optional<Refusal> Game::CanTakeBack() const {
+    if (PlayingFlag == 0 || !Kept) {
+        return Refusal::NotInPlay;
+    }
+    if (Kept->Played == 0) {
+        return Refusal::NothingToTakeBack;
+    }
+    return std::nullopt;
+}
+
+TakeBackOutcome Game::TakeBack() {
+    if (const auto refused = CanTakeBack()) {
+        return {refused, {}, 0};
+    }
+    --Kept->Played;
+    const KeptRound& round = Kept->Rounds[Kept->Played];
+    EndgameFlag = round.EndgameBefore;
+    Over = round.GameOverBefore;
+    GameSoFar.TookBack = true;
+    Rebuild();
+    Value = NimSum(*Current);
+    return {std::nullopt, round.Played, *Value};
+}
+
+std::optional<Refusal> Game::CanReplay() const {
+    if (PlayingFlag == 0 || !Kept) {
+        return Refusal::NotInPlay;
+    }
+    if (Kept->Played == Kept->Rounds.size()) {
+        return Refusal::NothingToReplay;
+    }
+    return std::nullopt;
+}
+
+ReplayOutcome Game::Replay() {
+    if (const auto refused = CanReplay()) {
+        return {refused, {}, {}};
+    }
+    const KeptRound round = Kept->Rounds[Kept->Played];
+    ++Kept->Played;
+    EndgameFlag = round.EndgameBefore;
+    Over = round.GameOverBefore;
+    Rebuild();
+    return {std::nullopt, round.Played, AfterAnswer(round.Played.WhiteMove)};
+}
+
+std::optional<Refusal> Game::CanHint() const {
+    if (PlayingFlag == 0 || !Current) {
+        return Refusal::NotInPlay;
+    }
+    if (BlackCannotMove(*Current)) {
+        return Refusal::BlackCannotMove;
+    }
+    if (NimSum(*Current) == 0) {
+        return Refusal::NoWinningMove;
+    }
+    return std::nullopt;
+}
+
+ShownMove Game::Hint() {
+    if (const auto refused = CanHint()) {
+        return {refused, {}};
+    }
+    const auto hint = WinningBlackMove(*Current);
+    if (!hint) {
+        return {Refusal::NoWinningMove, {}};
+    }
+    GameSoFar.Hinted = true;
+    return {std::nullopt, *hint};
+}
+
+std::optional<Refusal> Game::CanShowLastMove() const {
+    return LastMove().Refused;
+}
+
+ShownMove Game::LastMove() const {
+    if (PlayingFlag == 0 || !Kept) {
+        return {Refusal::NotInPlay, {}};
+    }
+    std::optional<Move> last = Kept->Opening;
+    for (std::size_t i = Kept->Played; i > 0; --i) {
+        if (const auto& answer = Kept->Rounds[i - 1].Played.WhiteMove) {
+            last = answer;
+            break;
+        }
+    }
+    if (!last) {
+        return {Refusal::WhiteHasNotMoved, {}};
+    }
+    return {std::nullopt, *last};
+}
+
+} // namespace engine

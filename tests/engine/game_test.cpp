@@ -1,0 +1,415 @@
+// The play of a game without any window: SET's board, set-up, PLAY, black's moves and the
+// computer's answers, take-back and replay, the hint, the last move, random positions and the
+// game's record, each state's refusals included.
+#include "engine/game.h"
+
+#include "engine/nim.h"
+#include "tests/support/board_letters.h"
+#include "tests/support/scripted_random.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Game;
+using engine::Refusal;
+using testsupport::LettersOf;
+using testsupport::ScriptedRandom;
+
+// A game in set-up with the picture's pieces placed by set-up clicks.
+void SetUpBoard(Game& game, const std::vector<std::string>& rows) {
+    const auto cols = rows.empty() ? 0 : static_cast<std::int32_t>(rows[0].size());
+    game.LeavePlay();
+    ASSERT_EQ(game.NewBoard(static_cast<std::int32_t>(rows.size()), cols),
+              engine::BoardRefusal::None);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::int32_t c = 0; c < cols; ++c) {
+            const char piece = rows[r][static_cast<std::size_t>(c)];
+            if (piece != '.') {
+                ASSERT_TRUE(game.TogglePiece(static_cast<std::int32_t>(r), c,
+                                             piece == 'B' ? engine::Black : engine::White));
+            }
+        }
+    }
+    ASSERT_EQ(LettersOf(*game.Position()), rows);
+}
+
+ScriptedRandom& FixComputer(Game& game, std::vector<std::int32_t> values) {
+    auto random = std::make_unique<ScriptedRandom>(std::move(values));
+    ScriptedRandom& ref = *random;
+    game.UseComputerRandom(std::move(random));
+    return ref;
+}
+
+// What a player can see of a game: the cells, the status value and the two flags.
+struct State {
+    std::vector<std::string> Cells;
+    std::optional<std::int32_t> Value;
+    std::uint8_t Playing, Endgame;
+    bool Over;
+    bool operator==(const State&) const = default;
+};
+
+State Now(const Game& game) {
+    return {LettersOf(*game.Position()), game.LastValue(), game.Playing(), game.Endgame(),
+            game.GameOver()};
+}
+
+// Black's first legal move from the top, the nearest cell towards white.
+std::optional<std::pair<std::int32_t, std::int32_t>> AnyBlackMove(const engine::Board& board) {
+    for (std::int32_t r = 0; r < board.RowCount; ++r) {
+        const auto [b, w] = engine::FindPieces(board, r);
+        for (const std::int32_t c : {b < w ? b + 1 : b - 1, b < w ? b - 1 : b + 1}) {
+            if (engine::IsLegalBlackMove(board, r, c)) {
+                return std::pair{r, c};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(Game, SetRefusesCountsItCannotTakeAndKeepsTheBoard) {
+    struct Case {
+        std::int32_t Rows, Cols;
+        engine::BoardRefusal Expected;
+    };
+    const Case cases[] = {
+        {-1, -1, engine::BoardRefusal::NegativeColumns}, // the columns are read first
+        {-1, 8, engine::BoardRefusal::NegativeRows},
+        {8, -1, engine::BoardRefusal::NegativeColumns},
+        {2049, 2048, engine::BoardRefusal::TooManyCells},
+        {1, 4194305, engine::BoardRefusal::TooManyCells},
+        {2147483647, 2147483647, engine::BoardRefusal::TooManyCells},
+    };
+    Game game;
+    SetUpBoard(game, {"B.W", ".BW"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Rows) + " x " + std::to_string(c.Cols));
+        EXPECT_EQ(game.NewBoard(c.Rows, c.Cols), c.Expected);
+        EXPECT_EQ(LettersOf(*game.Position()), (std::vector<std::string>{"B.W", ".BW"}));
+    }
+    // The largest boards are accepted, and so are boards with no cells.
+    for (const auto& [rows, cols] :
+         {std::pair{2048, 2048}, {1, 4194304}, {0, 2147483647}, {0, 0}}) {
+        EXPECT_EQ(game.NewBoard(rows, cols), engine::BoardRefusal::None);
+        EXPECT_EQ(game.Position()->RowCount, rows);
+        EXPECT_EQ(game.Position()->ColCount, cols);
+        EXPECT_EQ(game.Position()->Cells.size(), static_cast<std::size_t>(rows) * cols);
+    }
+}
+
+// A set-up click toggles a piece of the chosen colour and replaces the other colour; outside
+// set-up or the board it changes nothing.
+TEST(Game, ASetUpClickTogglesAPieceOnlyInSetUp) {
+    Game game;
+    EXPECT_FALSE(game.TogglePiece(0, 0, engine::Black)) << "no board yet";
+    SetUpBoard(game, {"...", "..."});
+    EXPECT_EQ(game.TogglePiece(0, 0, engine::Black), engine::Black);
+    EXPECT_EQ(game.TogglePiece(0, 0, engine::White), engine::White);
+    EXPECT_EQ(game.TogglePiece(0, 0, engine::White), engine::Empty);
+    EXPECT_EQ(game.TogglePiece(0, 1, engine::Black), engine::Black);
+    EXPECT_EQ(game.TogglePiece(0, 2, engine::Black), engine::Black) << "two blacks in set-up";
+    for (const auto& [r, c] : {std::pair{-1, 0}, {2, 0}, {0, -1}, {0, 3}}) {
+        EXPECT_FALSE(game.TogglePiece(r, c, engine::Black)) << r << ", " << c;
+    }
+    SetUpBoard(game, {"B.W"});
+    ASSERT_FALSE(game.Play(true).Fault);
+    EXPECT_FALSE(game.TogglePiece(0, 1, engine::Black)) << "in play";
+    EXPECT_EQ(LettersOf(*game.Position()), std::vector<std::string>{"B.W"});
+}
+
+TEST(Game, PlayChecksThePositionAndLetsTheComputerOpen) {
+    Game game;
+    EXPECT_EQ(game.Play(true).Refused, Refusal::NoBoard);
+    EXPECT_EQ(game.Playing(), 0);
+
+    // A position that is not ready: the first fault, and only the endgame flag changes.
+    SetUpBoard(game, {"B.W", "B.."});
+    const engine::PlayOutcome refused = game.Play(true);
+    ASSERT_TRUE(refused.Fault);
+    EXPECT_EQ(refused.Fault->Row, 2);
+    EXPECT_EQ(refused.Fault->Piece, engine::White);
+    EXPECT_EQ(game.Playing(), 0);
+
+    // Black first: nothing moves.
+    SetUpBoard(game, {"B...W", "W..B."});
+    const engine::PlayOutcome first = game.Play(true);
+    EXPECT_FALSE(first.Refused || first.Fault || first.Opening);
+    EXPECT_EQ(game.Playing(), 1);
+    EXPECT_FALSE(game.LastValue());
+
+    // The computer first: its move is on the board, the value black faces follows it.
+    SetUpBoard(game, {"B...W", "W..B."});
+    FixComputer(game, {0});
+    const engine::PlayOutcome opened = game.Play(false);
+    ASSERT_TRUE(opened.Opening && opened.Opening->Answer);
+    EXPECT_EQ(game.Opening(), opened.Opening->Answer);
+    EXPECT_EQ(opened.Opening->Value, 0);
+    EXPECT_EQ(game.LastValue(), 0);
+    EXPECT_EQ(engine::NimSum(*game.Position()), 0);
+    EXPECT_EQ(game.LastMove().Shown, *opened.Opening->Answer);
+}
+
+// The ends of a game: white stuck, black stuck, both; the flags and the record follow.
+TEST(Game, TheEndOfAGameIsToldOnceAndRecorded) {
+    struct Case {
+        const char* What;
+        std::vector<std::string> Rows;
+        bool BlackFirst;
+        std::pair<std::int32_t, std::int32_t> BlackMove; // unused when the computer opens
+        bool WhiteMoves, BlackStuck;
+        engine::CellState Winner;
+        std::uint8_t Endgame;
+    };
+    const Case cases[] = {
+        // Black closes the last gap: white has no move, black still has one.
+        {"white stuck", {"B.W", "WB."}, true, {0, 1}, false, false, engine::Black, 1},
+        // Neither side can move on a two-column board with the computer to open.
+        {"both stuck", {"BW", "BW"}, false, {0, 0}, false, true, engine::Black, 0},
+        // White's only move leaves black at the edge beside it.
+        {"black stuck", {"B.W"}, false, {0, 0}, true, true, engine::White, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Game game;
+        SetUpBoard(game, c.Rows);
+        engine::TurnOutcome turn;
+        if (c.BlackFirst) {
+            ASSERT_FALSE(game.Play(true).Opening);
+            const engine::MoveOutcome moved = game.MoveBlack(c.BlackMove.first, c.BlackMove.second);
+            ASSERT_TRUE(moved.Moved);
+            turn = moved.Turn;
+        } else {
+            const engine::PlayOutcome opened = game.Play(false);
+            ASSERT_TRUE(opened.Opening);
+            turn = *opened.Opening;
+        }
+        EXPECT_EQ(turn.Answer.has_value(), c.WhiteMoves);
+        EXPECT_EQ(turn.BlackStuck, c.BlackStuck);
+        EXPECT_TRUE(turn.EndsGame());
+        EXPECT_EQ(turn.Value.has_value(), !c.BlackStuck);
+        EXPECT_TRUE(game.GameOver());
+        EXPECT_EQ(game.Record().Winner, c.Winner);
+        EXPECT_EQ(game.Endgame(), c.Endgame);
+        EXPECT_EQ(game.Playing(), 1) << "the game is not locked after its end";
+    }
+}
+
+TEST(Game, AMoveThatIsNotLegalChangesNothing) {
+    Game game;
+    SetUpBoard(game, {"B..W.", ".W.B."});
+    EXPECT_FALSE(game.MoveBlack(0, 1).Moved) << "in set-up";
+    ScriptedRandom& random = FixComputer(game, {0});
+    ASSERT_FALSE(game.Play(true).Opening);
+    const State was = Now(game);
+    for (const auto& [r, c] : {std::pair{0, 0},
+                               {0, 3},
+                               {0, 4},
+                               {1, 0},
+                               {1, 1},
+                               {1, 3},
+                               {2, 0},
+                               {-1, 0},
+                               {0, -1},
+                               {0, 5}}) {
+        EXPECT_FALSE(game.MoveBlack(r, c).Moved) << r << ", " << c;
+    }
+    EXPECT_EQ(Now(game), was);
+    EXPECT_EQ(random.Calls, 0u);
+}
+
+// Every refusal of the teaching keys in each state of a game, each leaving the game as it was.
+TEST(Game, EveryTeachingKeyThatCannotActSaysWhy) {
+    struct Expected {
+        std::optional<Refusal> TakeBack, Replay, Hint, LastMove;
+    };
+    const auto check = [](const char* state, Game& game, const Expected& expected) {
+        SCOPED_TRACE(state);
+        const std::optional<State> was =
+            game.Position() ? std::optional<State>(Now(game)) : std::nullopt;
+        EXPECT_EQ(game.CanTakeBack(), expected.TakeBack);
+        EXPECT_EQ(game.CanReplay(), expected.Replay);
+        EXPECT_EQ(game.CanHint(), expected.Hint);
+        EXPECT_EQ(game.CanShowLastMove(), expected.LastMove);
+        if (expected.TakeBack) {
+            EXPECT_EQ(game.TakeBack().Refused, expected.TakeBack);
+        }
+        if (expected.Replay) {
+            EXPECT_EQ(game.Replay().Refused, expected.Replay);
+        }
+        if (expected.Hint) {
+            EXPECT_EQ(game.Hint().Refused, expected.Hint);
+        }
+        EXPECT_EQ(game.LastMove().Refused, expected.LastMove);
+        if (was) {
+            EXPECT_EQ(Now(game), *was);
+        }
+    };
+    const Refusal notInPlay = Refusal::NotInPlay;
+    Game game;
+    check("before SET", game, {notInPlay, notInPlay, notInPlay, notInPlay});
+    SetUpBoard(game, {"B.W", ".BW"});
+    check("in set-up", game, {notInPlay, notInPlay, notInPlay, notInPlay});
+    ASSERT_FALSE(game.Play(true).Fault);
+    check("at the start", game,
+          {Refusal::NothingToTakeBack, Refusal::NothingToReplay, std::nullopt,
+           Refusal::WhiteHasNotMoved});
+    SetUpBoard(game, {"B.W...", "B..W..", "B...W."});
+    ASSERT_FALSE(game.Play(true).Fault);
+    check("at value 0", game,
+          {Refusal::NothingToTakeBack, Refusal::NothingToReplay, Refusal::NoWinningMove,
+           Refusal::WhiteHasNotMoved});
+    SetUpBoard(game, {"BW.", "BW."});
+    ASSERT_FALSE(game.Play(true).Fault);
+    check("black stuck", game,
+          {Refusal::NothingToTakeBack, Refusal::NothingToReplay, Refusal::BlackCannotMove,
+           Refusal::WhiteHasNotMoved});
+    EXPECT_FALSE(game.Record().TookBack || game.Record().Hinted);
+}
+
+// Take back every round to the position at PLAY, then play every round again: each point gives
+// back its cells, value and flags, the computer's draws are not touched, and the end shows again.
+TEST(Game, TakeBackToTheStartAndReplayToTheEndGiveEveryPointBack) {
+    Game game;
+    SetUpBoard(game, {"B....W", "W...B.", ".B..W."});
+    ScriptedRandom& random = FixComputer(game, {1, 0, 3});
+    ASSERT_FALSE(game.Play(true).Opening);
+    std::vector<State> points{Now(game)};
+    bool ended = false;
+    for (int round = 0; round < 60 && !ended; ++round) {
+        const auto move = AnyBlackMove(*game.Position());
+        ASSERT_TRUE(move);
+        const engine::MoveOutcome moved = game.MoveBlack(move->first, move->second);
+        ASSERT_TRUE(moved.Moved);
+        ended = moved.Turn.EndsGame();
+        points.push_back(Now(game));
+    }
+    ASSERT_GE(points.size(), 4u);
+    ASSERT_TRUE(ended) << "the game did not end";
+    const std::size_t draws = random.Calls;
+
+    for (std::size_t i = points.size() - 1; i > 0; --i) {
+        SCOPED_TRACE("take-back to point " + std::to_string(i - 1));
+        const engine::TakeBackOutcome back = game.TakeBack();
+        ASSERT_FALSE(back.Refused);
+        State expected = points[i - 1];
+        // The value black faces is shown again, also at the start, where there was none.
+        expected.Value = engine::NimSum(*game.Position());
+        EXPECT_EQ(Now(game), expected);
+        EXPECT_EQ(back.Value, expected.Value);
+    }
+    EXPECT_EQ(game.CanTakeBack(), Refusal::NothingToTakeBack);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        SCOPED_TRACE("replay to point " + std::to_string(i));
+        const std::optional<std::int32_t> valueBefore = game.LastValue();
+        const engine::ReplayOutcome again = game.Replay();
+        ASSERT_FALSE(again.Refused);
+        EXPECT_EQ(again.Turn.EndsGame(), i + 1 == points.size());
+        State expected = points[i];
+        if (again.Turn.BlackStuck) {
+            // The computer's win keeps the value shown before it: the one after the take-backs.
+            expected.Value = valueBefore;
+        }
+        EXPECT_EQ(Now(game), expected);
+    }
+    EXPECT_EQ(game.CanReplay(), Refusal::NothingToReplay);
+    EXPECT_EQ(random.Calls, draws) << "a replay drew from the computer's random source";
+    EXPECT_TRUE(game.Record().TookBack);
+}
+
+// A new move after a take-back drops the rounds taken back; a game the computer opened goes back
+// to the position after its opening move, which stays the last move.
+TEST(Game, ANewMoveAfterATakeBackEndsTheReplayAndTheOpeningStays) {
+    Game game;
+    SetUpBoard(game, {"B....W", "W...B."});
+    FixComputer(game, {0});
+    const engine::PlayOutcome opened = game.Play(false);
+    ASSERT_TRUE(opened.Opening && opened.Opening->Answer);
+    const State atOpening = Now(game);
+    const auto move = AnyBlackMove(*game.Position());
+    ASSERT_TRUE(game.MoveBlack(move->first, move->second).Moved);
+    ASSERT_FALSE(game.TakeBack().Refused);
+    EXPECT_EQ(Now(game).Cells, atOpening.Cells);
+    EXPECT_EQ(game.LastMove().Shown, *opened.Opening->Answer);
+    const auto [b, w] = engine::FindPieces(*game.Position(), 1);
+    ASSERT_GT(b, w + 1);
+    const engine::MoveOutcome other = game.MoveBlack(1, b - 1);
+    ASSERT_TRUE(other.Moved);
+    EXPECT_EQ(game.CanReplay(), Refusal::NothingToReplay);
+    if (other.Turn.Answer) {
+        EXPECT_EQ(game.LastMove().Shown, *other.Turn.Answer);
+    }
+}
+
+// The hint gives a move that leaves white a lost position and counts as help.
+TEST(Game, TheHintIsAWinningMoveAndCountsAsHelp) {
+    Game game;
+    SetUpBoard(game, {"B....W", "W...B.", ".B..W."});
+    FixComputer(game, {0});
+    ASSERT_FALSE(game.Play(true).Opening);
+    const engine::ShownMove hint = game.Hint();
+    ASSERT_FALSE(hint.Refused);
+    EXPECT_EQ(hint.Shown, engine::WinningBlackMove(*game.Position()));
+    EXPECT_TRUE(game.Record().Hinted);
+    engine::Board after = *game.Position();
+    engine::ApplyMove(after, hint.Shown);
+    EXPECT_EQ(engine::NimSum(after), 0);
+    // A new game starts a new record.
+    ASSERT_FALSE(game.Play(true).Fault);
+    EXPECT_FALSE(game.Record().Hinted);
+}
+
+// N: a valid random position from the game's own source, back in set-up, the computer's draws
+// untouched; and its refusals.
+TEST(Game, ARandomPositionComesFromItsOwnSource) {
+    Game game;
+    EXPECT_EQ(game.MakeRandomPosition(true), Refusal::NoBoard);
+    SetUpBoard(game, {"B....W", "W...B."});
+    ScriptedRandom& computer = FixComputer(game, {0});
+    ASSERT_FALSE(game.Play(true).Opening);
+    ASSERT_TRUE(game.MoveBlack(0, 1).Moved);
+    const std::size_t draws = computer.Calls;
+    const std::uint8_t endgame = game.Endgame();
+    const std::vector<std::int32_t> values{0, 0, 7, 6};
+    game.UsePositionRandom(std::make_unique<ScriptedRandom>(values));
+    EXPECT_EQ(game.MakeRandomPosition(false), Refusal::NoCellsShown);
+    EXPECT_EQ(game.Playing(), 1) << "a refusal changes nothing";
+    EXPECT_EQ(game.MakeRandomPosition(true), std::nullopt);
+    engine::Board expected = *game.Position();
+    ScriptedRandom same(values);
+    ASSERT_TRUE(engine::MakeRandomPosition(expected, same));
+    EXPECT_EQ(LettersOf(*game.Position()), LettersOf(expected));
+    EXPECT_EQ(game.Playing(), 0);
+    EXPECT_EQ(game.Endgame(), endgame);
+    EXPECT_FALSE(game.LastValue());
+    EXPECT_EQ(game.CanTakeBack(), Refusal::NotInPlay);
+    EXPECT_EQ(computer.Calls, draws);
+
+    ASSERT_EQ(game.NewBoard(3, 1), engine::BoardRefusal::None);
+    EXPECT_EQ(game.MakeRandomPosition(true), Refusal::TooFewColumns);
+    ASSERT_EQ(game.NewBoard(0, 8), engine::BoardRefusal::None);
+    EXPECT_EQ(game.MakeRandomPosition(true), Refusal::NoCellsShown);
+}
+
+// SET during a game leaves play: no game, no value, no history; the endgame flag stays.
+TEST(Game, LeavingPlayForgetsTheGameButNotTheEndgameFlag) {
+    Game game;
+    SetUpBoard(game, {"B.W", "WB."});
+    ASSERT_TRUE(game.Play(true).Fault == std::nullopt);
+    ASSERT_TRUE(game.MoveBlack(0, 1).Moved);
+    ASSERT_EQ(game.Endgame(), 1);
+    game.LeavePlay();
+    EXPECT_EQ(game.Playing(), 0);
+    EXPECT_EQ(game.Endgame(), 1);
+    EXPECT_FALSE(game.LastValue());
+    EXPECT_FALSE(game.GameOver());
+    EXPECT_EQ(game.CanTakeBack(), Refusal::NotInPlay);
+    EXPECT_FALSE(game.Record().Winner);
+}
+
+} // namespace
