@@ -7,7 +7,7 @@
 // What the game costs beyond this program is what its framework costs; what this program costs
 // beyond baseline_window is what the texts and their fonts cost any program.
 #include "bench/baseline_form.h"
-#include "window/panel_labels.h"
+#include "window/panel_layout.h"
 
 #include <QApplication>
 #include <QFont>

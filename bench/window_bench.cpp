@@ -19,7 +19,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -62,12 +61,12 @@ bool Set(int rows, int cols) {
     Boxes->Take();
     Form->Button1->Click();
     Settle();
-    return Boxes->Take().empty() && Form->Board && Form->Board->RowCount == rows &&
-           Form->Board->ColCount == cols;
+    return Boxes->Take().empty() && Form->Game().Position() &&
+           Form->Game().Position()->RowCount == rows && Form->Game().Position()->ColCount == cols;
 }
 
 QPoint CentreOf(int r, int c) {
-    const CellBox box = CellBoxOf(Form->Layout, {r, c});
+    const CellBox box = CellBoxOf(Form->Layout(), {r, c});
     return {(box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2};
 }
 
@@ -92,34 +91,12 @@ bool SetUpWideOpenGame(int n) {
     Form->RadioButton1->SetChecked(true);
     Form->Button2->Click();
     Settle();
-    return Form->Playing == 1;
+    return Form->Game().Playing() == 1;
 }
 
-// Puts back the rows a move changed, in the cells and on the canvas, so the next click meets the
-// same position; at most two rows differ, black's and the computer's.
-void RestoreRows(const std::vector<engine::CellState>& start) {
-    engine::Board& board = *Form->Board;
-    const auto cols = static_cast<std::size_t>(board.ColCount);
-    int restored = 0;
-    for (std::int32_t r = 0; r < board.RowCount && restored < 2; ++r) {
-        engine::CellState* row = board.Cells.data() + static_cast<std::size_t>(r) * cols;
-        const engine::CellState* want = start.data() + static_cast<std::size_t>(r) * cols;
-        if (std::memcmp(row, want, cols * sizeof(engine::CellState)) == 0) {
-            continue;
-        }
-        ++restored;
-        for (std::int32_t c = 0; c < board.ColCount; ++c) {
-            if (row[c] == want[c]) {
-                continue;
-            }
-            row[c] = want[c];
-            if (want[c] == engine::Empty) {
-                EraseCell(*Form->Canvas(), Form->Layout, {r, c});
-            } else {
-                DrawPiece(*Form->Canvas(), Form->Layout, {r, c}, want[c]);
-            }
-        }
-    }
+// Takes the round back, as Ctrl+Z does, so the next click meets the same position.
+void TakeBack() {
+    Form->RunCommand(TForm1::CommandById(CommandId::TakeBack));
 }
 
 // The legal target of the i-th click: rows in turn, and in each a column strictly between the
@@ -136,8 +113,7 @@ void BM_ClickToAnswer(benchmark::State& state) {
         state.SkipWithError("could not set up the game");
         return;
     }
-    Form->Random = std::make_unique<engine::GameRandom>(1);
-    const std::vector<engine::CellState> start = Form->Board->Cells;
+    Form->UseComputerRandom(std::make_unique<engine::GameRandom>(1));
     long i = 0;
     for (auto _ : state) {
         int row = 0, col = 0;
@@ -147,9 +123,9 @@ void BM_ClickToAnswer(benchmark::State& state) {
         const bool shown = WaitForPaint(painted);
         state.PauseTiming();
         // The click must have been a move and the computer must have answered it.
-        const bool moved = engine::StateAt(*Form->Board, row, col) == engine::Black &&
+        const bool moved = engine::StateAt(*Form->Game().Position(), row, col) == engine::Black &&
                            Form->Label16->Caption() == "0";
-        RestoreRows(start);
+        TakeBack();
         const long restoring = Paints.Count;
         WaitForPaint(restoring);
         state.ResumeTiming();
@@ -197,10 +173,17 @@ bool SetUpRepaint(int rows, int cols, Filling filling) {
         return false;
     }
     if (filling == EveryCell) {
-        // Set-up allows any mixture; 357,604 clicks would only make the set-up slow, so the cells
-        // are filled directly and one repaint brings the picture in line.
-        for (std::size_t i = 0; i < Form->Board->Cells.size(); ++i) {
-            Form->Board->Cells[i] = (i % 2 == 0) ? engine::Black : engine::White;
+        // Set-up allows any mixture. The clicks go to the window's handler at once, without
+        // Qt's events, since 357,604 of those would only make the set-up slow.
+        const engine::Board& board = *Form->Game().Position();
+        for (const bool black : {true, false}) {
+            (black ? Form->RadioButton1 : Form->RadioButton2)->SetChecked(true);
+            for (std::int32_t r = 0; r < board.RowCount; ++r) {
+                for (std::int32_t c = black ? 0 : 1; c < board.ColCount; c += 2) {
+                    const QPoint at = CentreOf(r, c);
+                    Form->OnMouseDown(Form, platform::TMouseButton::mbLeft, 0, at.x(), at.y());
+                }
+            }
         }
         Form->Repaint();
         Settle();
@@ -251,12 +234,12 @@ void BM_DrawBoardOnly(benchmark::State& state) {
     QImage image(platform::ImageOf(*Form).size(), platform::ImageOf(*Form).format());
     const auto canvas = platform::CanvasOver(image);
     for (auto _ : state) {
-        DrawBoard(*canvas, Form->Layout, *Form->Board);
+        DrawBoard(*canvas, Form->Layout(), *Form->Game().Position());
     }
 }
 
-constexpr int Largest = 2048; // 2048 x 2048 is TForm1::MaxCells, the most SET accepts
-static_assert(std::int64_t{Largest} * Largest == TForm1::MaxCells);
+constexpr int Largest = 2048; // 2048 x 2048 is engine::Game::MaxCells, the most SET accepts
+static_assert(std::int64_t{Largest} * Largest == engine::Game::MaxCells);
 
 BENCHMARK(BM_ClickToAnswer)->Arg(8)->Arg(598)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_EngineAnswer)->Arg(8)->Arg(598)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -29,6 +29,8 @@ void Game::UsePositionRandom(std::unique_ptr<RandomSource> random) {
 }
 
 void Game::ForgetGame() {
+    TurnDue = false;
+    Pending.reset();
     Value.reset();
     Over = false;
     Kept.reset();
@@ -106,39 +108,49 @@ std::optional<Refusal> Game::MakeRandomPosition(bool cellsShown) {
 
 PlayOutcome Game::Play(bool blackFirst) {
     if (!Current) {
-        return {Refusal::NoBoard, std::nullopt, std::nullopt};
+        return {Refusal::NoBoard, std::nullopt, false};
     }
     EndgameFlag = 0;
     if (auto fault = FindPositionFault(*Current)) {
-        return {std::nullopt, fault, std::nullopt};
+        return {std::nullopt, fault, false};
     }
     PlayingFlag = 1;
     ForgetGame();
     Kept = History{*Current, std::nullopt, {}, 0};
-    if (blackFirst) {
-        return {};
-    }
-    const std::optional<Move> answer = ComputerAnswer();
-    Kept->Opening = answer;
-    return {std::nullopt, std::nullopt, AfterAnswer(answer)};
+    TurnDue = !blackFirst;
+    return {std::nullopt, std::nullopt, TurnDue};
 }
 
-MoveOutcome Game::MoveBlack(int32_t row, int32_t col) {
-    if (!Current || PlayingFlag == 0 || row < 0 || row >= Current->RowCount ||
+std::optional<Move> Game::MoveBlack(int32_t row, int32_t col) {
+    if (!Current || PlayingFlag == 0 || TurnDue || row < 0 || row >= Current->RowCount ||
         !IsLegalBlackMove(*Current, row, col)) {
-        return {};
+        return std::nullopt;
     }
     const Move blackMove{FindPieces(*Current, row).BlackCol, row, col, row};
-    const KeptRound before{{blackMove, std::nullopt}, EndgameFlag, Over};
+    Pending = KeptRound{{blackMove, std::nullopt}, EndgameFlag, Over};
     ApplyMove(*Current, blackMove);
+    TurnDue = true;
+    return blackMove;
+}
+
+std::optional<TurnOutcome> Game::RunComputerTurn() {
+    if (!TurnDue) {
+        return std::nullopt;
+    }
+    TurnDue = false;
     const std::optional<Move> answer = ComputerAnswer();
     // The round is kept before what follows it, so that the history always matches the board; a
     // new round replaces the rounds taken back. Play keeps a history whenever it starts a game.
-    Kept->Rounds.resize(Kept->Played);
-    Kept->Rounds.push_back(before);
-    Kept->Rounds.back().Played.WhiteMove = answer;
-    ++Kept->Played;
-    return {true, blackMove, AfterAnswer(answer)};
+    if (Pending) {
+        Pending->Played.WhiteMove = answer;
+        Kept->Rounds.resize(Kept->Played);
+        Kept->Rounds.push_back(*Pending);
+        ++Kept->Played;
+        Pending.reset();
+    } else {
+        Kept->Opening = answer;
+    }
+    return AfterAnswer(answer);
 }
 
 std::optional<Move> Game::ComputerAnswer() {
@@ -187,6 +199,9 @@ std::optional<Refusal> Game::CanTakeBack() const {
     if (PlayingFlag == 0 || !Kept) {
         return Refusal::NotInPlay;
     }
+    if (TurnDue) {
+        return Refusal::ComputersTurn;
+    }
     if (Kept->Played == 0) {
         return Refusal::NothingToTakeBack;
     }
@@ -211,6 +226,9 @@ std::optional<Refusal> Game::CanReplay() const {
     if (PlayingFlag == 0 || !Kept) {
         return Refusal::NotInPlay;
     }
+    if (TurnDue) {
+        return Refusal::ComputersTurn;
+    }
     if (Kept->Played == Kept->Rounds.size()) {
         return Refusal::NothingToReplay;
     }
@@ -232,6 +250,9 @@ ReplayOutcome Game::Replay() {
 std::optional<Refusal> Game::CanHint() const {
     if (PlayingFlag == 0 || !Current) {
         return Refusal::NotInPlay;
+    }
+    if (TurnDue) {
+        return Refusal::ComputersTurn;
     }
     if (BlackCannotMove(*Current)) {
         return Refusal::BlackCannotMove;
@@ -261,6 +282,9 @@ std::optional<Refusal> Game::CanShowLastMove() const {
 ShownMove Game::LastMove() const {
     if (PlayingFlag == 0 || !Kept) {
         return {Refusal::NotInPlay, {}};
+    }
+    if (TurnDue) {
+        return {Refusal::ComputersTurn, {}};
     }
     std::optional<Move> last = Kept->Opening;
     for (std::size_t i = Kept->Played; i > 0; --i) {

@@ -3,11 +3,14 @@
 // a plain outcome that a front end draws and speaks.
 //
 // A front end owns one Game and acts through its functions alone; it never changes the board
-// itself, so the board, the mode and the history always agree. A typical play click:
+// itself, so the board, the mode and the history always agree. A play click is black's move and
+// then the computer's turn, each drawn as it is made:
 //
-//     const engine::MoveOutcome out = game.MoveBlack(row, col);
-//     if (!out.Moved) { /* say why: RefusalReason(*game.Position(), row, col) */ }
-//     else { /* draw out.BlackMove, then out.Turn.Answer; boxes when out.Turn.EndsGame() */ }
+//     if (const auto move = game.MoveBlack(row, col)) {
+//         /* draw *move */
+//         const engine::TurnOutcome turn = *game.RunComputerTurn();
+//         /* draw turn.Answer; a box when turn.EndsGame(); else show *turn.Value */
+//     }
 #pragma once
 
 #include "engine/board.h"
@@ -32,6 +35,7 @@ enum class Refusal {
     WhiteHasNotMoved,  // the last move: the computer has not moved in this game
     NoCellsShown,      // a random position: the board has no cells a player could see or click
     TooFewColumns,     // a random position: a row has no room for two pieces
+    ComputersTurn,     // the computer's turn is due: it answers before anything else is done
 };
 
 // Why SET refused its counts; the board, its counts and its cells stay as they were.
@@ -59,20 +63,12 @@ struct Round {
 };
 
 // What PLAY did. Refused: there is no board, and nothing changed. Fault: the position is not
-// ready, and only the endgame flag was cleared. Otherwise the game has started, and Opening holds
-// the computer's first move when it moves first.
+// ready, and only the endgame flag was cleared. Otherwise the game has started, and when the
+// computer moves first its turn is due (RunComputerTurn).
 struct PlayOutcome {
     std::optional<Refusal> Refused;
     std::optional<PositionFault> Fault;
-    std::optional<TurnOutcome> Opening;
-};
-
-// A play click: black's move and the computer's answer, or nothing at all when the move is not
-// legal (or no game is in play).
-struct MoveOutcome {
-    bool Moved = false;
-    Move BlackMove{};
-    TurnOutcome Turn;
+    bool ComputerMoves = false;
 };
 
 // A take-back: the round taken back and the value black faces again.
@@ -148,8 +144,14 @@ public:
     // PLAY, with black (the player) or the computer to move first.
     PlayOutcome Play(bool blackFirst);
     // A play click on a cell: black's piece of that row moves there when that is legal, and the
-    // computer answers.
-    MoveOutcome MoveBlack(int32_t row, int32_t col);
+    // computer's turn is then due. None, changing nothing, for a move that is not legal, outside
+    // play, or while the computer's turn is due.
+    std::optional<Move> MoveBlack(int32_t row, int32_t col);
+    // The computer's turn, due after PLAY with the computer first and after each move of black's:
+    // its answer on the board, kept in the game's history, and what follows. None when no turn is
+    // due. The front end runs it at once, before anything else happens in the game.
+    std::optional<TurnOutcome> RunComputerTurn();
+    bool ComputerToMove() const { return TurnDue; }
 
     // --- The teaching keys --------------------------------------------------------------
     // The last round on the board taken back, or played again with the same answer as before.
@@ -201,6 +203,9 @@ private:
     bool Over = false;
     std::optional<int32_t> Value;
     std::optional<History> Kept;
+    // The computer's turn is due: after black's move (Pending) or to open the game.
+    bool TurnDue = false;
+    std::optional<KeptRound> Pending;
     GameRecord GameSoFar;
     std::unique_ptr<RandomSource> ComputerRandom;
     std::unique_ptr<RandomSource> PositionRandom;

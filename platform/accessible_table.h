@@ -2,6 +2,8 @@
 // area hands it to its accessible table on the Qt side, which knows nothing of the area itself.
 #pragma once
 
+#include "platform/texts.h"
+
 #include <functional>
 #include <string>
 
@@ -17,7 +19,7 @@ struct TRect {
 struct TAccessibleTable {
     std::function<int()> RowCount;
     std::function<int()> ColCount;
-    std::function<std::string(int row, int col)> CellName;
+    std::function<TText(int row, int col)> CellName;
     // The cell a reader should follow while the area has the focus; false for none.
     std::function<bool(int& row, int& col)> CurrentCell;
     // The cell's box; false when it has no size on screen.

@@ -32,7 +32,7 @@ public:
     // the focus is. Invalidate after changing it.
     bool OverlayWithoutFocus = false;
 
-    // CellName gives each cell's name as a reader says it, in the chosen language already.
+    // CellName gives each cell's name as a reader says it.
     TAccessibleTable Table;
     // Tell readers what changed: the table's counts (every cell made so far is dropped), one
     // cell's contents, or which cell is current.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/graphics.h"
+#include "platform/texts.h"
 
 #include <functional>
 #include <memory>
@@ -77,7 +78,7 @@ public:
     // The name a screen reader says for the control, in place of its caption or its text (a
     // label's name is what readers say for the control it labels), shown to readers in the chosen
     // language's form. The screen shows what it did.
-    void SetAccessibleName(const std::string& name);
+    void SetAccessibleName(const TText& name);
 
     TWinControl* Parent() const { return ParentControl; }
     Impl& Internals() { return *Self; }
@@ -123,14 +124,14 @@ public:
 };
 
 // A label, a button and a radio button show the chosen language's form of the caption they are
-// given (platform/texts.h), and Caption is the text shown.
+// given (platform/texts.h), and Caption is the text shown. A panel's caption is shown as given.
 
 // A label always sizes itself to its text, so that no glyph is ever clipped.
 class TLabel : public TControl {
 public:
     explicit TLabel(TWinControl* parent);
     std::string Caption() const;
-    void SetCaption(const std::string& caption);
+    void SetCaption(const TText& caption);
     // The control this label names, for screen readers as for people.
     void SetFocusControl(TWinControl* control);
 };
@@ -146,7 +147,7 @@ class TButton : public TWinControl {
 public:
     explicit TButton(TWinControl* parent);
     std::string Caption() const;
-    void SetCaption(const std::string& caption);
+    void SetCaption(const TText& caption);
     // Runs OnClick as a press of the button would, through the framework's event dispatcher.
     void Click();
     TNotifyEvent OnClick;
@@ -157,7 +158,7 @@ class TRadioButton : public TWinControl {
 public:
     explicit TRadioButton(TWinControl* parent);
     std::string Caption() const;
-    void SetCaption(const std::string& caption);
+    void SetCaption(const TText& caption);
     bool Checked() const;
     void SetChecked(bool checked);
 };

@@ -45,7 +45,7 @@ public:
     // Tells screen readers of a change away from the keyboard focus, such as the other side's
     // move; costs nothing when no reader listens. The text is said in the chosen language's form,
     // as a box shows it.
-    void Announce(const std::string& text);
+    void Announce(const TText& text);
     // Whether a screen reader listens (or a test watches): a text made only to be announced
     // need not be made otherwise.
     bool Announcing() const;

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-Exception::Exception(std::string message) : MessageText(std::move(message)) {}
+Exception::Exception(const TText& message) : MessageText(message.Resolved()) {}
 
 const char* Exception::what() const noexcept {
     return MessageText.c_str();
@@ -20,7 +20,8 @@ namespace {
 
 [[noreturn]] void Reject(const std::string& text) {
     //: %1 is the count as typed. The error box adds a full stop.
-    throw EConvertError(Format(KELVARO_TEXT("Kelvaro", "'%1' は整数ではありません"), {text}));
+    throw EConvertError(
+        TText(KELVARO_TEXT("Kelvaro", "'%1' は整数ではありません"), {TText::Verbatim(text)}));
 }
 
 int HexValue(char c) {

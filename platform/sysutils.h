@@ -1,16 +1,19 @@
 // Exceptions and the text/number conversions that the game's handlers rely on.
 #pragma once
 
+#include "platform/texts.h"
+
 #include <cstdint>
 #include <exception>
 #include <string>
 
 namespace platform {
 
-// The base of every exception the form framework shows in its error box. The message is UTF-8.
+// The base of every exception the form framework shows in its error box. The message is UTF-8,
+// in the chosen language: a player's text is resolved once, as the exception is made.
 class Exception : public std::exception {
 public:
-    explicit Exception(std::string message);
+    explicit Exception(const TText& message);
     const char* what() const noexcept override;
     const std::string& Message() const noexcept { return MessageText; }
 

@@ -536,5 +536,67 @@ The help box of F1 as a screen reader reads it, the line of the same place.</ext
         <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
         <translation>F1: this help</translation>
     </message>
+    <message>
+        <source>コンピュータが うっています</source>
+        <extracomment>A key pressed while the computer is making its move.</extracomment>
+        <translation>the computer is making its move</translation>
+    </message>
+    <message>
+        <source>手を戻す</source>
+        <extracomment>The menu item that takes the last round back.</extracomment>
+        <translation>Take Back</translation>
+    </message>
+    <message>
+        <source>てを もどす</source>
+        <extracomment>The take-back menu item as a screen reader names it.</extracomment>
+        <translation>take back</translation>
+    </message>
+    <message>
+        <source>戻した手をもう一度指す</source>
+        <extracomment>The menu item that plays a round taken back again.</extracomment>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>もどした てを もう いちど さす</source>
+        <extracomment>The replay menu item as a screen reader names it.</extracomment>
+        <translation>replay</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <extracomment>The menu item that shows a winning move.
+----------
+The hint menu item as a screen reader names it.</extracomment>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>コンピュータの最後の手</source>
+        <extracomment>The menu item that shows the computer&apos;s last move.</extracomment>
+        <translation>Computer&apos;s Last Move</translation>
+    </message>
+    <message>
+        <source>コンピュータの さいごの て</source>
+        <extracomment>The last-move menu item as a screen reader names it.</extracomment>
+        <translation>computer&apos;s last move</translation>
+    </message>
+    <message>
+        <source>ランダムな局面</source>
+        <extracomment>The menu item that sets up a random position.</extracomment>
+        <translation>Random Position</translation>
+    </message>
+    <message>
+        <source>ランダムな きょくめん</source>
+        <extracomment>The random-position menu item as a screen reader names it.</extracomment>
+        <translation>random position</translation>
+    </message>
+    <message>
+        <source>遊び方とキー</source>
+        <extracomment>The menu item that shows how to play and the keys.</extracomment>
+        <translation>How to Play and Keys</translation>
+    </message>
+    <message>
+        <source>あそびかたと キー</source>
+        <extracomment>The help menu item as a screen reader names it.</extracomment>
+        <translation>how to play and keys</translation>
+    </message>
 </context>
 </TS>

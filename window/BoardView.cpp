@@ -163,7 +163,7 @@ void DrawMark(TCanvas& canvas, const BoardLayout& layout, CellRef cell, engine::
     KeepDiscRound(canvas, layout, cell, piece);
 }
 
-std::string CellName(std::int32_t r, std::int32_t c, engine::CellState state) {
+platform::TText CellName(std::int32_t r, std::int32_t c, engine::CellState state) {
     // One whole text for each state, so that a language can order the words as it needs.
     const char* name = nullptr;
     if (state == engine::Black) {
@@ -179,5 +179,5 @@ std::string CellName(std::int32_t r, std::int32_t c, engine::CellState state) {
         //: column, from 1.
         name = KELVARO_TEXT("Kelvaro", "あき %1ぎょう %2れつ");
     }
-    return platform::Format(name, {platform::IntToStr(r + 1), platform::IntToStr(c + 1)});
+    return {name, {platform::TText::Number(r + 1), platform::TText::Number(c + 1)}};
 }

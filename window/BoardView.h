@@ -4,6 +4,7 @@
 
 #include "engine/board.h"
 #include "platform/graphics.h"
+#include "platform/texts.h"
 
 #include <cstdint>
 #include <optional>
@@ -99,4 +100,4 @@ void DrawMark(platform::TCanvas& canvas, const BoardLayout& layout, CellRef cell
 
 // What a screen reader says for the cell: what stands there, so that it is heard first, then its
 // row and column, counted from 1 as the game's messages count rows.
-std::string CellName(std::int32_t r, std::int32_t c, engine::CellState state);
+platform::TText CellName(std::int32_t r, std::int32_t c, engine::CellState state);

@@ -5,32 +5,41 @@
 #pragma once
 
 #include "engine/board.h"
+#include "platform/texts.h"
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <vector>
 
 // One row in one short line: its number, then its pieces from the left by colour and column,
 // then, when it holds one of each, the empty cells between them: "row 3: black 2, white 7, 4
 // empty between". A row holding many pieces (in set-up) names the first few and counts the rest.
-std::string RowReading(const engine::Board& board, std::int32_t row);
+platform::TText RowReading(const engine::Board& board, std::int32_t row);
 
 // Every row so, top to bottom, with a run of empty rows said once. A board of more rows than are
 // read at once is read from `firstRow` on, as far as the bound, and says how many rows follow.
-std::string BoardReading(const engine::Board& board, std::int32_t firstRow);
+platform::TText BoardReading(const engine::Board& board, std::int32_t firstRow);
 inline constexpr int BoardReadingLines = 16;
 
 // The status label's value and what it means for the player who faces it.
-std::string ValueReading(std::int32_t nimValue);
+platform::TText ValueReading(std::int32_t nimValue);
 
 // Why black may not move to the cell, or nothing when it may.
-std::optional<std::string> RefusalReason(const engine::Board& board, std::int32_t row,
-                                         std::int32_t col);
+std::optional<platform::TText> RefusalReason(const engine::Board& board, std::int32_t row,
+                                             std::int32_t col);
 
 // PLAY's refusal of the position as a reader hears it, where the box shows the game's own text,
 // whose kanji for black and white a voice cannot tell apart: "エラー、3ぎょうに くろが
 // ありません".
-std::string FaultReading(const engine::PositionFault& fault);
+platform::TText FaultReading(const engine::PositionFault& fault);
 
 // What SET made: the new board's size, and whether it has cells to play on.
-std::string NewBoardReading(std::int32_t rowCount, std::int32_t colCount, bool cellsShown);
+platform::TText NewBoardReading(std::int32_t rowCount, std::int32_t colCount, bool cellsShown);
+
+// Why a key of the board has no cell to act on: there is no board yet, or the board has no cells
+// to show (no rows or columns, or more than fit).
+platform::TText NoCellsReading(bool boardExists);
+
+// The parts of a move's text: its rows and columns counted from 1, as the game's messages count
+// rows, in the order of the move's messages' %1 to %4 (from row, from column, to row, to column).
+std::vector<platform::TText> MoveParts(const engine::Move& move);

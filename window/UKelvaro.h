@@ -1,17 +1,17 @@
-// The game's main window: its controls, the state of the game and the handlers that run it.
+// The game's main window: its controls, and the handlers that map clicks and keys to the game
+// and draw and speak what the game answers.
 #pragma once
 
-#include "engine/board.h"
-#include "engine/computer.h"
+#include "engine/game.h"
 #include "platform/boardarea.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
+#include "platform/texts.h"
 #include "window/BoardView.h"
+#include "window/Commands.h"
 
-#include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 class TForm1 : public platform::TForm {
@@ -52,102 +52,91 @@ public:
                        platform::TShiftState shift, int x, int y);
     void Button2Click(platform::TObject* sender);
     void FormPaint(platform::TObject* sender);
+    // The board's keys, while it has the focus: the cursor, a click at the cursor, and reading
+    // the board out (the rows of Commands() whose scope is the board).
     void BoardKeyDown(platform::TObject* sender, platform::TKey& key, platform::TShiftState shift);
     void BoardPaintOverlay(platform::TObject* sender, platform::TCanvas& canvas);
-    // Every key pressed in the window, before the control with the focus (KeyPreview): take-back,
-    // replay, hint, last move, a random position, help, and Return in a count box.
+    // Every key pressed in the window, before the control with the focus (KeyPreview): the rows
+    // of Commands() that act wherever the focus is, outside the count boxes, or in them.
     void FormKeyDown(platform::TObject* sender, platform::TKey& key, platform::TShiftState shift);
 
-    // The game state, all zero at creation: no board (and so no cell array) before the first
-    // SET, set-up mode, and the endgame flag clear. The board holds RowCount, ColCount and Cells
-    // together, as the engine takes them, so that the counts and the array always agree; the
-    // layout holds CellWidth, CellHeight, GridTop and GridLeft.
-    std::optional<engine::Board> Board;
-    BoardLayout Layout;
-    std::uint8_t Playing = 0;
-    std::uint8_t Endgame = 0;
+    // The window's commands, one row each: its keys, its captions, its help line, whether it can
+    // act now and its action (UKelvaroCommands.cpp).
+    static const std::vector<Command>& Commands();
+    static const Command& CommandById(CommandId id);
+    // Why the command cannot act now, or nothing when it can.
+    std::optional<platform::TText> RefusalOf(const Command& command) const;
+    // Runs the command as its first key would: its action, or why it cannot act, said.
+    void RunCommand(const Command& command);
 
-    // What a screen reader's user can ask for again: the value the status label last showed in
-    // this game (none before the computer's first turn), and whether a box has ended the game.
-    // Both are cleared by SET and by PLAY.
-    std::optional<std::int32_t> LastValue;
-    bool GameOver = false;
-
+    // What the window shows of the game; the game changes only through the handlers.
+    const engine::Game& Game() const { return GameState; }
+    // The layout of the last SET: CellWidth, CellHeight, GridTop and GridLeft.
+    const BoardLayout& Layout() const { return Grid; }
     // The keyboard cursor's cell: {0, 0} after every SET (a refused one too, which returns to
     // set-up mode all the same), kept while the focus is elsewhere, and a cell of the board while
     // CursorShown.
-    CellRef Cursor{0, 0};
+    CellRef Cursor() const { return CursorCell; }
     // The board has the keyboard focus and a board with visible cells exists.
     bool CursorShown() const;
-
-    // The computer's random source; FormCreate seeds it from the clock. Tests may replace it to
-    // fix the computer's choices.
-    std::unique_ptr<engine::RandomSource> Random;
-    // The random positions' own source, so that making one never changes the computer's draws.
-    std::unique_ptr<engine::RandomSource> PositionRandom;
-
-    // One round of play: black's move, the computer's answer (none when white could not move),
-    // and the endgame flag and whether a box had ended the game, as they were before black moved.
-    struct PlayedRound {
-        engine::Move BlackMove;
-        std::optional<engine::Move> WhiteMove;
-        std::uint8_t EndgameBefore;
-        bool GameOverBefore;
-    };
-    // The game since the last ＰＬＡＹ that accepted its position: that position, the computer's
-    // opening move when it moved first, and the rounds since. The first Played rounds are on the
-    // board; the rest were taken back and can be played again. None before the first ＰＬＡＹ and
-    // after each SET or random position.
-    struct GameHistory {
-        engine::Board AtPlay;
-        std::optional<engine::Move> Opening;
-        std::vector<PlayedRound> Rounds;
-        std::size_t Played = 0;
-    };
-    std::optional<GameHistory> History;
-
     // The cells marked on the board by a hint or the last move; drawn over the board, never into
     // the form's image, and cleared by the next key or click.
-    std::vector<CellRef> Marks;
+    const std::vector<CellRef>& Marks() const { return Marked; }
 
-    // The most cells SET accepts; see Button1Click.
-    static constexpr std::int64_t MaxCells = std::int64_t{1} << 22;
+    // The computer's random source, which FormCreate seeds from the clock, and the random
+    // positions' own; tests may replace them to fix the choices.
+    void UseComputerRandom(std::unique_ptr<engine::RandomSource> random);
+    void UsePositionRandom(std::unique_ptr<engine::RandomSource> random);
 
 private:
     // What a press on the cell does, in set-up or in play.
     void ClickCell(CellRef cell);
-    void MoveCursor(CellRef cell);
+    void MoveCursorTo(CellRef cell);
     void SetUpClick(CellRef cell);
     void PlayClick(CellRef cell);
-    // The computer's turn: its answer to black's move, or its opening move after ＰＬＡＹ when
-    // blackMove is none, kept in the history with the move, and what follows.
-    void RunComputerTurn(std::optional<engine::Move> blackMove);
-    // What follows the computer's answer (none when white could not move), after black's move to
-    // the cell blackMoved if the turn answers one: the messages, the endgame flag, the status
-    // label and what a screen reader hears.
-    void EndComputerTurn(const std::optional<engine::Move>& answer,
-                         std::optional<CellRef> blackMoved);
-    // The cursor to the next piece of its row in the direction, -1 for the left and 1 for the
-    // right, or why it stays.
-    void CursorToPiece(int direction);
-    // What the board says when it has no cell for a key to act on.
-    std::string NoCellsReason() const;
-    std::string ValueAgain() const;
-    void PutPiece(CellRef cell, engine::CellState state);
+    // What follows the computer's turn, once its answer is drawn: the messages, the status label
+    // and what a screen reader hears, after black's move to the cell blackMoved if the turn
+    // answers one.
+    void TellTurn(const engine::TurnOutcome& turn, std::optional<CellRef> blackMoved);
     // A move as play makes it: the piece drawn on its new cell, then its old cell erased.
-    void PlayMove(const engine::Move& move, engine::CellState colour);
-
-    // The keys' work (UKelvaroKeys.cpp).
-    void TakeBack();
-    void Replay();
-    void ShowHint();
-    void ShowLastMove();
-    void MakeRandomPosition();
-    void ShowKeysHelp();
+    void DrawMove(const engine::Move& move, engine::CellState colour);
+    void DrawCell(CellRef cell);
+    // The whole board as the game has it now, after a take-back, a replay or a random position.
+    void DrawWholeBoard();
+    void ShowValue(std::int32_t value);
+    bool CellsShown() const;
     void SetMarks(std::vector<CellRef> cells);
     void ClearMarks();
-    // The board as the history has it after its first `played` rounds, drawn whole.
-    void RedrawFromHistory();
+
+    // The commands' checks and actions (UKelvaroCommands.cpp). A key that cannot act changes
+    // nothing and says why.
+    std::optional<platform::TText> NotAtTheBoard() const;
+    std::optional<platform::TText> TakeBackRefusal() const;
+    std::optional<platform::TText> ReplayRefusal() const;
+    std::optional<platform::TText> HintRefusal() const;
+    std::optional<platform::TText> LastMoveRefusal() const;
+    std::optional<platform::TText> RandomPositionRefusal() const;
+    void TakeBack(const KeyChord& key);
+    void Replay(const KeyChord& key);
+    void ShowHint(const KeyChord& key);
+    void ShowLastMove(const KeyChord& key);
+    void MakeRandomPosition(const KeyChord& key);
+    void PressSet(const KeyChord& key);
+    void ShowKeysHelp(const KeyChord& key);
+    void MoveCursor(const KeyChord& key);
+    void CursorToPiece(const KeyChord& key);
+    void ClickAtCursor(const KeyChord& key);
+    void ReadRow(const KeyChord& key);
+    void ReadBoard(const KeyChord& key);
+    void ReadValue(const KeyChord& key);
+    // The first command whose key the press is, among the board's or among the window's.
+    const Command* CommandFor(platform::TKey key, platform::TShiftState shift,
+                              bool boardScope) const;
+
+    engine::Game GameState;
+    BoardLayout Grid;
+    CellRef CursorCell{0, 0};
+    std::vector<CellRef> Marked;
 };
 
 extern TForm1* Form1;

@@ -3,7 +3,7 @@
 #include "window/UKelvaro.h"
 
 #include "platform/texts.h"
-#include "window/panel_labels.h"
+#include "window/panel_layout.h"
 
 #include <cstddef>
 #include <iterator>
@@ -30,16 +30,12 @@ TLabel* MakeLabel(TWinControl* parent, const PanelLabel& place) {
     return label;
 }
 
-struct Bounds {
-    int Left, Top, Width, Height;
-};
-
 // A control of the panel at its place, in its font and its place in the tab order.
 template <class Control>
-Control* Place(TWinControl* parent, Bounds bounds, const TFont& font, int tabOrder) {
+Control* Place(TWinControl* parent, const ControlPlace& place, const TFont& font, int tabOrder) {
     auto* control = new Control(parent);
     control->SetFont(font);
-    control->SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    control->SetBounds(place.Left, place.Top, place.Width, place.Height);
     control->SetTabOrder(tabOrder);
     return control;
 }
@@ -55,13 +51,13 @@ TForm1::TForm1() {
     SubstituteFace("ＭＳ Ｐゴシック", "IPAPGothic");
     SubstituteFace("Tahoma", "DejaVu Sans");
     SetCaption("Kelvaro's Game ver.1.2  Linux edition");
-    SetClientSize(742, 600);
+    SetClientSize(FormClientWidth, FormClientHeight);
     SetColor(clBtnFace);
     SetFont(FormFont);
     SetIcon("MAINICON");
 
     Panel1 = new TPanel(this);
-    Panel1->SetBounds(600, 8, 150, 600);
+    Panel1->SetBounds(Panel1Place.Left, Panel1Place.Top, Panel1Place.Width, Panel1Place.Height);
     Panel1->SetCaption("");
     Panel1->SetTabOrder(0);
 
@@ -72,28 +68,29 @@ TForm1::TForm1() {
     // The status label: empty until the computer's first move shows the nim value.
     Label16 = new TLabel(Panel1);
     Label16->SetFont({"ＭＳ ゴシック", -19, clWindowText});
-    Label16->SetBounds(16, 288, 10, 19);
+    Label16->SetBounds(Label16Place.Left, Label16Place.Top, Label16Place.Width,
+                       Label16Place.Height);
     Label16->SetCaption("");
 
     const TFont countFont{"Tahoma", -19, clWindowText};
-    Edit1 = Place<TEdit>(Panel1, {24, 332, 65, 31}, countFont, 0);
+    Edit1 = Place<TEdit>(Panel1, Edit1Place, countFont, 0);
     Edit1->SetText("8");
-    Edit2 = Place<TEdit>(Panel1, {24, 388, 65, 31}, countFont, 1);
+    Edit2 = Place<TEdit>(Panel1, Edit2Place, countFont, 1);
     Edit2->SetText("8");
 
-    Button1 = Place<TButton>(Panel1, {24, 425, 75, 25}, {"ＭＳ Ｐゴシック", -16, clWindowText}, 2);
+    Button1 = Place<TButton>(Panel1, Button1Place, {"ＭＳ Ｐゴシック", -16, clWindowText}, 2);
     Button1->SetCaption(KELVARO_TEXT("Kelvaro", "ＳＥＴ"));
     Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
 
     // Tab enters the radio group at its checked button; the arrow keys move the check.
-    RadioButton1 = Place<TRadioButton>(Panel1, {24, 464, 113, 17}, FormFont, 3);
+    RadioButton1 = Place<TRadioButton>(Panel1, RadioButton1Place, FormFont, 3);
     RadioButton1->SetCaption(KELVARO_TEXT("Kelvaro", "先手 / 黒"));
     RadioButton1->SetChecked(true);
     RadioButton1->SetTabStop(true);
-    RadioButton2 = Place<TRadioButton>(Panel1, {24, 497, 113, 17}, FormFont, 4);
+    RadioButton2 = Place<TRadioButton>(Panel1, RadioButton2Place, FormFont, 4);
     RadioButton2->SetCaption(KELVARO_TEXT("Kelvaro", "後手 / 白"));
 
-    Button2 = Place<TButton>(Panel1, {24, 520, 75, 25}, {"ＭＳ ゴシック", -16, clWindowText}, 5);
+    Button2 = Place<TButton>(Panel1, Button2Place, {"ＭＳ ゴシック", -16, clWindowText}, 5);
     Button2->SetCaption(KELVARO_TEXT("Kelvaro", "ＰＬＡＹ"));
     Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
 
@@ -134,24 +131,29 @@ TForm1::TForm1() {
     BoardArea->OnPaintOverlay = [this](TObject* sender, TCanvas& canvas) {
         BoardPaintOverlay(sender, canvas);
     };
-    BoardArea->Table.RowCount = [this] { return Board ? Board->RowCount : 0; };
-    BoardArea->Table.ColCount = [this] { return Board ? Board->ColCount : 0; };
+    BoardArea->Table.RowCount = [this] {
+        return GameState.Position() ? GameState.Position()->RowCount : 0;
+    };
+    BoardArea->Table.ColCount = [this] {
+        return GameState.Position() ? GameState.Position()->ColCount : 0;
+    };
     BoardArea->Table.CellName = [this](int r, int c) {
-        return CellName(r, c, engine::StateAt(*Board, r, c));
+        return CellName(r, c, engine::StateAt(*GameState.Position(), r, c));
     };
     BoardArea->Table.CurrentCell = [this](int& r, int& c) {
-        r = Cursor.Row;
-        c = Cursor.Col;
+        r = CursorCell.Row;
+        c = CursorCell.Col;
         return CursorShown();
     };
     BoardArea->Table.CellBox = [this](int r, int c, TRect& rect) {
-        const CellBox box = CellBoxOf(Layout, {r, c});
+        const CellBox box = CellBoxOf(Grid, {r, c});
         rect = {box.X1, box.Y1, box.X2, box.Y2};
-        return Layout.CellWidth > 0;
+        return Grid.CellWidth > 0;
     };
     BoardArea->Table.CellAt = [this](int x, int y, int& r, int& c) {
-        const auto cell = Board ? CellAt(Layout, Board->RowCount, Board->ColCount, x, y)
-                                : std::optional<CellRef>();
+        const auto& board = GameState.Position();
+        const auto cell =
+            board ? CellAt(Grid, board->RowCount, board->ColCount, x, y) : std::optional<CellRef>();
         if (cell) {
             r = cell->Row;
             c = cell->Col;

@@ -85,7 +85,7 @@ public:
         if (t != QAccessible::Name || table == nullptr || !table->CellName || !isValid()) {
             return {};
         }
-        return ToQString(table->CellName(Row, Col));
+        return ToQString(table->CellName(Row, Col).Resolved());
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {

@@ -286,8 +286,8 @@ bool TWinControl::Focused() const {
     return WidgetIn<QWidget>(*this)->hasFocus();
 }
 
-void TControl::SetAccessibleName(const std::string& name) {
-    Internals().Widget->setAccessibleName(ToQString(Translate(name)));
+void TControl::SetAccessibleName(const TText& name) {
+    Internals().Widget->setAccessibleName(ToQString(name.Resolved()));
 }
 
 TPanel::TPanel(TWinControl* parent) : TWinControl(parent, std::make_unique<Impl>(new PanelWidget)) {
@@ -310,10 +310,10 @@ std::string TLabel::Caption() const {
     return FromQString(WidgetIn<QLabel>(*this)->text());
 }
 
-void TLabel::SetCaption(const std::string& caption) {
+void TLabel::SetCaption(const TText& caption) {
     auto* label = WidgetIn<QLabel>(*this);
     const QString old = label->text();
-    const QString text = ToQString(Translate(caption));
+    const QString text = ToQString(caption.Resolved());
     label->setText(text);
     Internals().ApplyBounds();
     // A reader that watches the label hears of its new text. Orca presents neither event for a
@@ -378,8 +378,8 @@ std::string TButton::Caption() const {
     return FromQString(WidgetIn<QPushButton>(*this)->text());
 }
 
-void TButton::SetCaption(const std::string& caption) {
-    WidgetIn<QPushButton>(*this)->setText(ToQString(Translate(caption)));
+void TButton::SetCaption(const TText& caption) {
+    WidgetIn<QPushButton>(*this)->setText(ToQString(caption.Resolved()));
 }
 
 void TButton::Click() {
@@ -444,8 +444,8 @@ std::string TRadioButton::Caption() const {
     return FromQString(WidgetIn<QRadioButton>(*this)->text());
 }
 
-void TRadioButton::SetCaption(const std::string& caption) {
-    WidgetIn<QRadioButton>(*this)->setText(ToQString(Translate(caption)));
+void TRadioButton::SetCaption(const TText& caption) {
+    WidgetIn<QRadioButton>(*this)->setText(ToQString(caption.Resolved()));
 }
 
 bool TRadioButton::Checked() const {

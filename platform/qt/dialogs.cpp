@@ -216,20 +216,21 @@ void RunMessageBox(BoxKind kind, const std::string& text, const std::string& spo
     }
 }
 
-void ShowMessage(const std::string& message, const std::string& spoken) {
-    const std::string text = Translate(message);
+void ShowMessage(const TText& message, const TText& spoken) {
+    const std::string text = message.Resolved();
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         std::cout << text << '\n';
         return;
     }
-    RunMessageBox(BoxKind::Message, text, spoken);
+    RunMessageBox(BoxKind::Message, text, spoken.Resolved());
 }
 
 // A member of the application, since that is where a program looks for it, but defined here with
 // the other boxes: the forms run their handlers through the application's Dispatch, and so reach
 // the error box without calling the application, which owns them.
 void TApplication::ShowException(const std::exception& error) {
-    const std::string text = ErrorBoxText(Translate(error.what()));
+    // An exception's message is in the chosen language already (platform::Exception).
+    const std::string text = ErrorBoxText(error.what());
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         // No Qt application to show a box with (start-up failed before it was made).
         std::cerr << ProgramTitle() << ": " << text << '\n';
@@ -243,13 +244,13 @@ void TApplication::ShowException(const std::exception& error) {
     RunMessageBox(BoxKind::Error, text);
 }
 
-void ShowHelp(const std::string& text, const std::string& spoken) {
-    const std::string translated = Translate(text);
+void ShowHelp(const TText& text, const TText& spoken) {
+    const std::string shown = text.Resolved();
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        std::cout << translated << '\n';
+        std::cout << shown << '\n';
         return;
     }
-    RunMessageBox(BoxKind::Help, translated, spoken);
+    RunMessageBox(BoxKind::Help, shown, spoken.Resolved());
 }
 
 // The last character sorts after "." exactly when the last byte does: an ASCII last byte is the

@@ -238,8 +238,8 @@ void TForm::Repaint() {
     self.RequestUpdate(self.Widget->rect());
 }
 
-void TForm::Announce(const std::string& text) {
-    platform::Announce(FormImplOf(*this).Widget, ToQString(Translate(text)));
+void TForm::Announce(const TText& text) {
+    platform::Announce(FormImplOf(*this).Widget, ToQString(text.Resolved()));
 }
 
 bool TForm::Announcing() const {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,24 @@ ScriptedRandom& FixComputer(Game& game, std::vector<std::int32_t> values) {
     ScriptedRandom& ref = *random;
     game.UseComputerRandom(std::move(random));
     return ref;
+}
+
+// A play click: black's move, then the computer's turn; none when the move was not made.
+std::optional<engine::TurnOutcome> Click(Game& game, std::int32_t row, std::int32_t col) {
+    if (!game.MoveBlack(row, col)) {
+        return std::nullopt;
+    }
+    EXPECT_TRUE(game.ComputerToMove());
+    return game.RunComputerTurn();
+}
+
+// PLAY with the computer to move first, and its opening turn.
+std::optional<engine::TurnOutcome> Open(Game& game) {
+    const engine::PlayOutcome play = game.Play(false);
+    if (play.Refused || play.Fault || !play.ComputerMoves) {
+        return std::nullopt;
+    }
+    return game.RunComputerTurn();
 }
 
 // What a player can see of a game: the cells, the status value and the two flags.
@@ -103,6 +122,25 @@ TEST(Game, SetRefusesCountsItCannotTakeAndKeepsTheBoard) {
     }
 }
 
+// A second board that fits in the first one's storage is made in it, so SET never holds two
+// large cell arrays at once; a much smaller board gets storage of its own size.
+TEST(Game, ASecondSetOfTheSameSizeReusesTheCellArray) {
+    Game game;
+    ASSERT_EQ(game.NewBoard(2048, 2048), engine::BoardRefusal::None);
+    const engine::CellState* storage = game.Position()->Cells.data();
+    ASSERT_EQ(game.TogglePiece(6, 57, engine::Black), engine::Black);
+    ASSERT_EQ(game.NewBoard(2048, 2048), engine::BoardRefusal::None);
+    EXPECT_EQ(game.Position()->Cells.data(), storage);
+    EXPECT_EQ(game.Position()->Cells.size(), std::size_t{2048} * 2048);
+    EXPECT_EQ(
+        std::count(game.Position()->Cells.begin(), game.Position()->Cells.end(), engine::Empty),
+        2048 * 2048)
+        << "the reused array is empty again";
+    ASSERT_EQ(game.NewBoard(8, 8), engine::BoardRefusal::None);
+    EXPECT_LT(game.Position()->Cells.capacity(), std::size_t{2048} * 2048);
+    EXPECT_EQ(game.Position()->Cells.size(), 64u);
+}
+
 // A set-up click toggles a piece of the chosen colour and replaces the other colour; outside
 // set-up or the board it changes nothing.
 TEST(Game, ASetUpClickTogglesAPieceOnlyInSetUp) {
@@ -136,23 +174,31 @@ TEST(Game, PlayChecksThePositionAndLetsTheComputerOpen) {
     EXPECT_EQ(refused.Fault->Piece, engine::White);
     EXPECT_EQ(game.Playing(), 0);
 
-    // Black first: nothing moves.
+    // Black first: nothing moves, and no turn is due.
     SetUpBoard(game, {"B...W", "W..B."});
     const engine::PlayOutcome first = game.Play(true);
-    EXPECT_FALSE(first.Refused || first.Fault || first.Opening);
+    EXPECT_FALSE(first.Refused || first.Fault || first.ComputerMoves);
     EXPECT_EQ(game.Playing(), 1);
     EXPECT_FALSE(game.LastValue());
+    EXPECT_FALSE(game.RunComputerTurn());
 
-    // The computer first: its move is on the board, the value black faces follows it.
+    // The computer first: its turn is due, and nothing else acts until it has moved; then its
+    // move is on the board, and the value black faces follows it.
     SetUpBoard(game, {"B...W", "W..B."});
     FixComputer(game, {0});
-    const engine::PlayOutcome opened = game.Play(false);
-    ASSERT_TRUE(opened.Opening && opened.Opening->Answer);
-    EXPECT_EQ(game.Opening(), opened.Opening->Answer);
-    EXPECT_EQ(opened.Opening->Value, 0);
+    ASSERT_TRUE(game.Play(false).ComputerMoves);
+    EXPECT_FALSE(game.MoveBlack(0, 1));
+    EXPECT_EQ(game.CanTakeBack(), Refusal::ComputersTurn);
+    EXPECT_EQ(game.CanHint(), Refusal::ComputersTurn);
+    EXPECT_EQ(game.LastMove().Refused, Refusal::ComputersTurn);
+    const auto opened = game.RunComputerTurn();
+    ASSERT_TRUE(opened && opened->Answer);
+    EXPECT_FALSE(game.ComputerToMove());
+    EXPECT_EQ(game.Opening(), opened->Answer);
+    EXPECT_EQ(opened->Value, 0);
     EXPECT_EQ(game.LastValue(), 0);
     EXPECT_EQ(engine::NimSum(*game.Position()), 0);
-    EXPECT_EQ(game.LastMove().Shown, *opened.Opening->Answer);
+    EXPECT_EQ(game.LastMove().Shown, *opened->Answer);
 }
 
 // The ends of a game: white stuck, black stuck, both; the flags and the record follow.
@@ -178,17 +224,15 @@ TEST(Game, TheEndOfAGameIsToldOnceAndRecorded) {
         SCOPED_TRACE(c.What);
         Game game;
         SetUpBoard(game, c.Rows);
-        engine::TurnOutcome turn;
+        std::optional<engine::TurnOutcome> played;
         if (c.BlackFirst) {
-            ASSERT_FALSE(game.Play(true).Opening);
-            const engine::MoveOutcome moved = game.MoveBlack(c.BlackMove.first, c.BlackMove.second);
-            ASSERT_TRUE(moved.Moved);
-            turn = moved.Turn;
+            ASSERT_FALSE(game.Play(true).ComputerMoves);
+            played = Click(game, c.BlackMove.first, c.BlackMove.second);
         } else {
-            const engine::PlayOutcome opened = game.Play(false);
-            ASSERT_TRUE(opened.Opening);
-            turn = *opened.Opening;
+            played = Open(game);
         }
+        ASSERT_TRUE(played);
+        const engine::TurnOutcome turn = *played;
         EXPECT_EQ(turn.Answer.has_value(), c.WhiteMoves);
         EXPECT_EQ(turn.BlackStuck, c.BlackStuck);
         EXPECT_TRUE(turn.EndsGame());
@@ -203,9 +247,9 @@ TEST(Game, TheEndOfAGameIsToldOnceAndRecorded) {
 TEST(Game, AMoveThatIsNotLegalChangesNothing) {
     Game game;
     SetUpBoard(game, {"B..W.", ".W.B."});
-    EXPECT_FALSE(game.MoveBlack(0, 1).Moved) << "in set-up";
+    EXPECT_FALSE(game.MoveBlack(0, 1)) << "in set-up";
     ScriptedRandom& random = FixComputer(game, {0});
-    ASSERT_FALSE(game.Play(true).Opening);
+    ASSERT_FALSE(game.Play(true).ComputerMoves);
     const State was = Now(game);
     for (const auto& [r, c] : {std::pair{0, 0},
                                {0, 3},
@@ -217,8 +261,9 @@ TEST(Game, AMoveThatIsNotLegalChangesNothing) {
                                {-1, 0},
                                {0, -1},
                                {0, 5}}) {
-        EXPECT_FALSE(game.MoveBlack(r, c).Moved) << r << ", " << c;
+        EXPECT_FALSE(game.MoveBlack(r, c)) << r << ", " << c;
     }
+    EXPECT_FALSE(game.ComputerToMove());
     EXPECT_EQ(Now(game), was);
     EXPECT_EQ(random.Calls, 0u);
 }
@@ -278,15 +323,15 @@ TEST(Game, TakeBackToTheStartAndReplayToTheEndGiveEveryPointBack) {
     Game game;
     SetUpBoard(game, {"B....W", "W...B.", ".B..W."});
     ScriptedRandom& random = FixComputer(game, {1, 0, 3});
-    ASSERT_FALSE(game.Play(true).Opening);
+    ASSERT_FALSE(game.Play(true).ComputerMoves);
     std::vector<State> points{Now(game)};
     bool ended = false;
     for (int round = 0; round < 60 && !ended; ++round) {
         const auto move = AnyBlackMove(*game.Position());
         ASSERT_TRUE(move);
-        const engine::MoveOutcome moved = game.MoveBlack(move->first, move->second);
-        ASSERT_TRUE(moved.Moved);
-        ended = moved.Turn.EndsGame();
+        const auto turn = Click(game, move->first, move->second);
+        ASSERT_TRUE(turn);
+        ended = turn->EndsGame();
         points.push_back(Now(game));
     }
     ASSERT_GE(points.size(), 4u);
@@ -328,21 +373,21 @@ TEST(Game, ANewMoveAfterATakeBackEndsTheReplayAndTheOpeningStays) {
     Game game;
     SetUpBoard(game, {"B....W", "W...B."});
     FixComputer(game, {0});
-    const engine::PlayOutcome opened = game.Play(false);
-    ASSERT_TRUE(opened.Opening && opened.Opening->Answer);
+    const auto opened = Open(game);
+    ASSERT_TRUE(opened && opened->Answer);
     const State atOpening = Now(game);
     const auto move = AnyBlackMove(*game.Position());
-    ASSERT_TRUE(game.MoveBlack(move->first, move->second).Moved);
+    ASSERT_TRUE(Click(game, move->first, move->second));
     ASSERT_FALSE(game.TakeBack().Refused);
     EXPECT_EQ(Now(game).Cells, atOpening.Cells);
-    EXPECT_EQ(game.LastMove().Shown, *opened.Opening->Answer);
+    EXPECT_EQ(game.LastMove().Shown, *opened->Answer);
     const auto [b, w] = engine::FindPieces(*game.Position(), 1);
     ASSERT_GT(b, w + 1);
-    const engine::MoveOutcome other = game.MoveBlack(1, b - 1);
-    ASSERT_TRUE(other.Moved);
+    const auto other = Click(game, 1, b - 1);
+    ASSERT_TRUE(other);
     EXPECT_EQ(game.CanReplay(), Refusal::NothingToReplay);
-    if (other.Turn.Answer) {
-        EXPECT_EQ(game.LastMove().Shown, *other.Turn.Answer);
+    if (other->Answer) {
+        EXPECT_EQ(game.LastMove().Shown, *other->Answer);
     }
 }
 
@@ -351,7 +396,7 @@ TEST(Game, TheHintIsAWinningMoveAndCountsAsHelp) {
     Game game;
     SetUpBoard(game, {"B....W", "W...B.", ".B..W."});
     FixComputer(game, {0});
-    ASSERT_FALSE(game.Play(true).Opening);
+    ASSERT_FALSE(game.Play(true).ComputerMoves);
     const engine::ShownMove hint = game.Hint();
     ASSERT_FALSE(hint.Refused);
     EXPECT_EQ(hint.Shown, engine::WinningBlackMove(*game.Position()));
@@ -371,8 +416,8 @@ TEST(Game, ARandomPositionComesFromItsOwnSource) {
     EXPECT_EQ(game.MakeRandomPosition(true), Refusal::NoBoard);
     SetUpBoard(game, {"B....W", "W...B."});
     ScriptedRandom& computer = FixComputer(game, {0});
-    ASSERT_FALSE(game.Play(true).Opening);
-    ASSERT_TRUE(game.MoveBlack(0, 1).Moved);
+    ASSERT_FALSE(game.Play(true).ComputerMoves);
+    ASSERT_TRUE(Click(game, 0, 1));
     const std::size_t draws = computer.Calls;
     const std::uint8_t endgame = game.Endgame();
     const std::vector<std::int32_t> values{0, 0, 7, 6};
@@ -400,8 +445,8 @@ TEST(Game, ARandomPositionComesFromItsOwnSource) {
 TEST(Game, LeavingPlayForgetsTheGameButNotTheEndgameFlag) {
     Game game;
     SetUpBoard(game, {"B.W", "WB."});
-    ASSERT_TRUE(game.Play(true).Fault == std::nullopt);
-    ASSERT_TRUE(game.MoveBlack(0, 1).Moved);
+    ASSERT_FALSE(game.Play(true).Fault);
+    ASSERT_TRUE(Click(game, 0, 1));
     ASSERT_EQ(game.Endgame(), 1);
     game.LeavePlay();
     EXPECT_EQ(game.Playing(), 0);

@@ -62,7 +62,7 @@ protected:
         Area->Table.RowCount = [this] { return Rows; };
         Area->Table.ColCount = [this] { return Cols; };
         Area->Table.CellName = [](int r, int c) {
-            return std::to_string(r) + "," + std::to_string(c);
+            return platform::TText::Verbatim(std::to_string(r) + "," + std::to_string(c));
         };
         Area->Table.CurrentCell = [this](int& r, int& c) {
             r = CurrentRow;

@@ -11,6 +11,7 @@
 #include <string>
 
 using platform::Application;
+using platform::TText;
 
 namespace {
 
@@ -72,8 +73,8 @@ TEST(Boxes, AVeryLongTextShowsItsBeginningAndItsEnd) {
          {std::size_t{2'000'000}, std::size_t{100'000}, std::size_t{300}}) {
         const std::string typed = "'" + std::string(digits, '0') + "8x'";
         const std::string message = typed + " は整数ではありません";
-        const auto boxes =
-            WithBoxes([&] { Application->ShowException(platform::EConvertError(message)); });
+        const auto boxes = WithBoxes(
+            [&] { Application->ShowException(platform::EConvertError(TText::Verbatim(message))); });
         ASSERT_EQ(boxes.size(), 1u) << digits;
         const QString shown = QString::fromStdString(boxes[0].Text);
         if (digits > 1000) {
@@ -93,7 +94,7 @@ TEST(Boxes, AVeryLongTextShowsItsBeginningAndItsEnd) {
 
     // Up to the limit a text is shown whole, multi-byte characters counted as one each.
     const std::string whole(999, 'x');
-    const auto fitting = WithBoxes([&] { platform::ShowMessage(whole + "駒"); });
+    const auto fitting = WithBoxes([&] { platform::ShowMessage(TText::Verbatim(whole + "駒")); });
     ASSERT_EQ(fitting.size(), 1u);
     EXPECT_EQ(fitting[0].Text, whole + "駒");
 }
@@ -104,7 +105,7 @@ TEST(Boxes, TheHelpBoxShowsItsWholeText) {
     for (int line = 0; line < 30; ++line) {
         help += (line == 0 ? "" : "\n") + std::string(60, static_cast<char>('a' + line % 26));
     }
-    const auto boxes = WithBoxes([&] { platform::ShowHelp(help); });
+    const auto boxes = WithBoxes([&] { platform::ShowHelp(TText::Verbatim(help)); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Text, help);
     EXPECT_TRUE(boxes[0].WholeTextShown);

@@ -7,7 +7,7 @@
 #include "platform/forms.h"
 #include "platform/qt/system_colours.h"
 #include "platform/qt/widget_access.h"
-#include "window/panel_labels.h"
+#include "window/panel_layout.h"
 
 #include <QApplication>
 #include <QColor>

@@ -6,7 +6,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/widget_access.h"
 #include "tests/support/accessible_events.h"
-#include "window/panel_labels.h"
+#include "window/panel_layout.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -140,7 +140,7 @@ TEST_F(ControlsTest, LabelsGrowToTheirTextSoNothingIsClipped) {
         auto* label = new TLabel(Panel);
         label->SetFont(c.Font);
         label->SetBounds(8, 16, c.Width, c.Height);
-        label->SetCaption(c.Caption);
+        label->SetCaption(platform::TText::Verbatim(c.Caption));
         EXPECT_EQ(label->Left(), 8);
         EXPECT_EQ(label->Top(), 16);
         const QFontMetrics metrics(ToQFont(c.Font));

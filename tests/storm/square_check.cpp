@@ -32,22 +32,22 @@ QRgb RgbOf(platform::TColor colour) {
 // Whether a pixel may be black on the window and red in the repaint: it lies on the right or
 // bottom side of the outline that erasing drew in a cell that was erased.
 bool OnEraseOutline(const TForm1& form, const std::vector<std::uint8_t>& erased, int x, int y) {
-    if (!form.Board || erased.empty()) {
+    if (!form.Game().Position() || erased.empty()) {
         return false;
     }
-    const std::int64_t cell = form.Layout.CellWidth;
-    if (cell <= 0 || x < form.Layout.GridLeft || y < form.Layout.GridTop) {
+    const std::int64_t cell = form.Layout().CellWidth;
+    if (cell <= 0 || x < form.Layout().GridLeft || y < form.Layout().GridTop) {
         return false;
     }
-    const std::int64_t c = (x - form.Layout.GridLeft) / cell;
-    const std::int64_t r = (y - form.Layout.GridTop) / cell;
-    if (c >= form.Board->ColCount || r >= form.Board->RowCount) {
+    const std::int64_t c = (x - form.Layout().GridLeft) / cell;
+    const std::int64_t r = (y - form.Layout().GridTop) / cell;
+    if (c >= form.Game().Position()->ColCount || r >= form.Game().Position()->RowCount) {
         return false;
     }
-    const bool rightSide = x == form.Layout.GridLeft + (c + 1) * cell - 1;
-    const bool bottomSide = y == form.Layout.GridTop + (r + 1) * cell - 1;
+    const bool rightSide = x == form.Layout().GridLeft + (c + 1) * cell - 1;
+    const bool bottomSide = y == form.Layout().GridTop + (r + 1) * cell - 1;
     return (rightSide || bottomSide) &&
-           erased[static_cast<std::size_t>(r * form.Board->ColCount + c)] != 0;
+           erased[static_cast<std::size_t>(r * form.Game().Position()->ColCount + c)] != 0;
 }
 
 bool SameLayout(const BoardLayout& a, const BoardLayout& b) {
@@ -59,10 +59,10 @@ bool SameLayout(const BoardLayout& a, const BoardLayout& b) {
 
 void SquareCheck::DrawWhole(TForm1& form) {
     Colour = form.Color();
-    HadBoard = form.Board.has_value();
-    Rows = HadBoard ? form.Board->RowCount : 0;
-    Cols = HadBoard ? form.Board->ColCount : 0;
-    Layout = form.Layout;
+    HadBoard = form.Game().Position().has_value();
+    Rows = HadBoard ? form.Game().Position()->RowCount : 0;
+    Cols = HadBoard ? form.Game().Position()->ColCount : 0;
+    Layout = form.Layout();
     const QImage::Format format = platform::ImageOf(form).format();
     if (Fresh.isNull() || Fresh.format() != format) {
         Fresh = QImage(BoardSquareSize, BoardSquareSize, format);
@@ -71,9 +71,9 @@ void SquareCheck::DrawWhole(TForm1& form) {
     Fresh.fill(RgbOf(Colour));
     if (HadBoard) {
         const auto fresh = platform::CanvasOver(Fresh);
-        DrawBoard(*fresh, Layout, *form.Board);
+        DrawBoard(*fresh, Layout, *form.Game().Position());
         // An empty board, as SET makes it, is its frame alone.
-        if (AllEmpty(*form.Board)) {
+        if (AllEmpty(*form.Game().Position())) {
             std::memcpy(Frame.bits(), Fresh.constBits(),
                         static_cast<std::size_t>(Fresh.sizeInBytes()));
         } else {
@@ -81,7 +81,7 @@ void SquareCheck::DrawWhole(TForm1& form) {
             const auto frame = platform::CanvasOver(Frame);
             DrawBoardFrame(*frame, Layout, Rows, Cols);
         }
-        Drawn = form.Board->Cells;
+        Drawn = form.Game().Position()->Cells;
     } else {
         Drawn.clear();
     }
@@ -89,7 +89,7 @@ void SquareCheck::DrawWhole(TForm1& form) {
 }
 
 void SquareCheck::DrawChangedCells(TForm1& form) {
-    const std::vector<engine::CellState>& cells = form.Board->Cells;
+    const std::vector<engine::CellState>& cells = form.Game().Position()->Cells;
     if (Layout.CellWidth <= 0) {
         Drawn = cells; // cells of no size draw nothing
         return;
@@ -138,11 +138,11 @@ SquareDifference SquareCheck::Compare(TForm1& form, const std::vector<std::uint8
         result.What = out.str();
         return result;
     }
-    const bool sameBoard =
-        form.Board.has_value() == HadBoard &&
-        (!HadBoard || (form.Board->RowCount == Rows && form.Board->ColCount == Cols &&
-                       form.Board->Cells.size() == Drawn.size()));
-    if (!Known || !sameBoard || !SameLayout(form.Layout, Layout) || form.Color() != Colour ||
+    const bool sameBoard = form.Game().Position().has_value() == HadBoard &&
+                           (!HadBoard || (form.Game().Position()->RowCount == Rows &&
+                                          form.Game().Position()->ColCount == Cols &&
+                                          form.Game().Position()->Cells.size() == Drawn.size()));
+    if (!Known || !sameBoard || !SameLayout(form.Layout(), Layout) || form.Color() != Colour ||
         image.format() != Fresh.format() || ++Comparisons % WholeEvery == 0) {
         DrawWhole(form);
     } else if (HadBoard) {

@@ -111,7 +111,7 @@ SetOutcome ExpectedSet(const std::string& rowsText, const std::string& colsText)
     if (outcome.Cols < 0 || outcome.Rows < 0) {
         outcome.What = SetOutcome::Negative;
         outcome.RefusedText = outcome.Cols < 0 ? colsText : rowsText;
-    } else if (std::int64_t{outcome.Rows} * outcome.Cols > TForm1::MaxCells) {
+    } else if (std::int64_t{outcome.Rows} * outcome.Cols > engine::Game::MaxCells) {
         outcome.What = SetOutcome::TooLarge;
     }
     return outcome;

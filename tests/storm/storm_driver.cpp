@@ -82,10 +82,11 @@ Storm::Storm(const Settings& settings) : Config(settings), Generator(settings.Se
     Form1 = Form;
     Form->DoCreate();
     // The computer's choices follow the storm's seed instead of the clock, so a run replays.
-    Form->Random = std::make_unique<engine::GameRandom>(static_cast<std::int64_t>(settings.Seed));
+    Form->UseComputerRandom(
+        std::make_unique<engine::GameRandom>(static_cast<std::int64_t>(settings.Seed)));
     // So do its random positions.
-    Form->PositionRandom =
-        std::make_unique<engine::GameRandom>(static_cast<std::int64_t>(settings.Seed) + 1);
+    Form->UsePositionRandom(
+        std::make_unique<engine::GameRandom>(static_cast<std::int64_t>(settings.Seed) + 1));
     Checks.PlayButton = QRect(Form->Panel1->Left() + Form->Button2->Left(),
                               Form->Panel1->Top() + Form->Button2->Top(), Form->Button2->Width(),
                               Form->Button2->Height());
@@ -158,10 +159,10 @@ void Storm::Take(Snapshot& snapshot) const {
             snapshot.FocusOn = name;
         }
     }
-    snapshot.Board = Form->Board;
-    snapshot.Layout = Form->Layout;
-    snapshot.Playing = Form->Playing;
-    snapshot.Endgame = Form->Endgame;
+    snapshot.Board = Form->Game().Position();
+    snapshot.Layout = Form->Layout();
+    snapshot.Playing = Form->Game().Playing();
+    snapshot.Endgame = Form->Game().Endgame();
     snapshot.Status = Form->Label16->Caption();
     snapshot.BlackChosen = Form->RadioButton1->Checked();
     snapshot.WhiteChosen = Form->RadioButton2->Checked();
@@ -169,7 +170,7 @@ void Storm::Take(Snapshot& snapshot) const {
     snapshot.ColsText = Form->Edit2->Text();
     snapshot.Visible = Form->Visible();
     snapshot.CursorShown = Form->CursorShown();
-    snapshot.Cursor = Form->Cursor;
+    snapshot.Cursor = Form->Cursor();
 }
 
 bool Storm::InsideClient(QPoint p) const {
@@ -231,12 +232,13 @@ Performed Storm::Perform(const StormEvent& event) {
     case EventKind::DoubleClick:
         return ClickAt(event.At, event.Button, event.Kind == EventKind::DoubleClick);
     case EventKind::CellClick: {
-        if (!Form->Board || event.Row >= Form->Board->RowCount ||
-            event.Col >= Form->Board->ColCount) {
+        if (!Form->Game().Position() || event.Row >= Form->Game().Position()->RowCount ||
+            event.Col >= Form->Game().Position()->ColCount) {
             done.Ran = false;
             return done;
         }
-        const BoardLayout g = ComputeLayout(Form->Board->RowCount, Form->Board->ColCount);
+        const BoardLayout g =
+            ComputeLayout(Form->Game().Position()->RowCount, Form->Game().Position()->ColCount);
         if (g.CellWidth <= 0) {
             done.Ran = false;
             return done;

@@ -236,18 +236,19 @@ StormEvent StormGenerator::AnyPoint(const TForm1& form, bool gridLines) {
     event.Button = AnyButton();
     const int width = std::max(1, form.ClientWidth());
     const int height = std::max(1, form.ClientHeight());
-    if (gridLines && form.Board) {
+    if (gridLines && form.Game().Position()) {
         // On a grid line, its neighbour pixels, and the right and bottom border that belongs to
         // no cell.
-        const BoardLayout g = ComputeLayout(form.Board->RowCount, form.Board->ColCount);
+        const BoardLayout g =
+            ComputeLayout(form.Game().Position()->RowCount, form.Game().Position()->ColCount);
         const int offset = Uniform(-1, 1);
         const int along = Uniform(-2, static_cast<int>(g.CellWidth) * 12 + 2);
         if (Chance(0.5)) {
-            const int k = Uniform(0, std::min(form.Board->ColCount, 600));
+            const int k = Uniform(0, std::min(form.Game().Position()->ColCount, 600));
             event.At = QPoint(static_cast<int>(g.GridLeft + k * g.CellWidth) + offset,
                               static_cast<int>(g.GridTop) + along);
         } else {
-            const int k = Uniform(0, std::min(form.Board->RowCount, 600));
+            const int k = Uniform(0, std::min(form.Game().Position()->RowCount, 600));
             event.At = QPoint(static_cast<int>(g.GridLeft) + along,
                               static_cast<int>(g.GridTop + k * g.CellWidth) + offset);
         }
@@ -267,7 +268,7 @@ StormEvent StormGenerator::AnyPoint(const TForm1& form, bool gridLines) {
 }
 
 StormEvent StormGenerator::MoveInGame(const TForm1& form) {
-    const engine::Board& board = *form.Board;
+    const engine::Board& board = *form.Game().Position();
     StormEvent event;
     event.Kind = EventKind::CellClick;
     event.Button = AnyButton();
@@ -390,8 +391,8 @@ StormEvent StormGenerator::Next(const TForm1& form) {
     }
     // In a game a person takes a round back now and then, and after a take-back often plays it
     // again, sometimes several in a row.
-    if (form.Playing != 0 && form.History) {
-        const bool takenBack = form.History->Played < form.History->Rounds.size();
+    if (form.Game().Playing() != 0) {
+        const bool takenBack = !form.Game().CanReplay();
         if (Chance(takenBack ? 0.3 : 0.04)) {
             StormEvent event;
             event.Kind = EventKind::Key;
@@ -404,14 +405,17 @@ StormEvent StormGenerator::Next(const TForm1& form) {
             return event;
         }
     }
-    const bool hasBoard = form.Board.has_value();
+    const bool hasBoard = form.Game().Position().has_value();
     const BoardLayout g =
-        hasBoard ? ComputeLayout(form.Board->RowCount, form.Board->ColCount) : BoardLayout{};
-    const bool cellsShown =
-        hasBoard && g.CellWidth > 0 && form.Board->RowCount > 0 && form.Board->ColCount > 0;
-    const bool small = cellsShown && form.Board->RowCount <= 14 && form.Board->ColCount <= 14;
-    const bool inGame = form.Playing == 1 && hasBoard && BlackHasMove(*form.Board);
-    const bool gameOver = form.Playing == 1 && !inGame;
+        hasBoard ? ComputeLayout(form.Game().Position()->RowCount, form.Game().Position()->ColCount)
+                 : BoardLayout{};
+    const bool cellsShown = hasBoard && g.CellWidth > 0 && form.Game().Position()->RowCount > 0 &&
+                            form.Game().Position()->ColCount > 0;
+    const bool small = cellsShown && form.Game().Position()->RowCount <= 14 &&
+                       form.Game().Position()->ColCount <= 14;
+    const bool inGame =
+        form.Game().Playing() == 1 && hasBoard && BlackHasMove(*form.Game().Position());
+    const bool gameOver = form.Game().Playing() == 1 && !inGame;
     const bool stale = !small || gameOver;
 
     enum Choice {
@@ -450,8 +454,8 @@ StormEvent StormGenerator::Next(const TForm1& form) {
         event.Kind = EventKind::CellClick;
         event.Button = AnyButton();
         event.Double = Chance(0.12);
-        event.Row = Uniform(0, form.Board->RowCount - 1);
-        event.Col = Uniform(0, form.Board->ColCount - 1);
+        event.Row = Uniform(0, form.Game().Position()->RowCount - 1);
+        event.Col = Uniform(0, form.Game().Position()->ColCount - 1);
         return event;
     case Position:
         QueueValidPosition();
@@ -492,7 +496,7 @@ StormEvent StormGenerator::Next(const TForm1& form) {
         // board, the arrows and the keys that act. In a game, take-back and replay often enough
         // to walk a game back to its start and forward to its end; a new position and the help
         // box seldom, as they end the game or only show a box.
-        const double back = form.Playing != 0 ? 3 : 0.5;
+        const double back = form.Game().Playing() != 0 ? 3 : 0.5;
         const std::array<double, KeyCount> keyWeights =
             form.CursorShown() ? std::array<double, KeyCount>{1, 1, 4,    4, 4, 4, 1, 1,   3,
                                                               3, 1, back, 1, 1, 1, 1, 0.3, 0.2}

@@ -7,7 +7,7 @@
 #include "platform/texts.h"
 #include "tests/support/accessible_events.h"
 #include "tests/window/form_fixture.h"
-#include "window/panel_labels.h"
+#include "window/panel_layout.h"
 #include "window/program.h"
 
 #include <QAccessible>
@@ -291,8 +291,7 @@ TEST_F(English, NoTextTheWindowShowsOrSpeaksIsLeftInJapanese) {
     keys();
     PressCell(0, 1);
     keys();
-    Form->Board->ColCount = 1; // a board of one column: N has no room for two pieces
-    Form->Board->Cells.resize(static_cast<std::size_t>(Form->Board->RowCount));
+    Set("3", "1"); // a board of one column: N has no room for two pieces
     n = 'N';
     Form->OnKeyDown(Form, n, 0);
     SetUpPosition({"B..W"});

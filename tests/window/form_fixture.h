@@ -57,7 +57,7 @@ protected:
 
     // The centre of cell (r, c) in client coordinates.
     QPoint CentreOf(int r, int c) {
-        const CellBox box = CellBoxOf(Form->Layout, {r, c});
+        const CellBox box = CellBoxOf(Form->Layout(), {r, c});
         return {(box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2};
     }
 
@@ -94,13 +94,14 @@ protected:
 
     // The cells as a picture in the letters SetUpPosition takes.
     std::vector<std::string> Picture() {
-        return Form->Board ? testsupport::LettersOf(*Form->Board) : std::vector<std::string>{};
+        return Form->Game().Position() ? testsupport::LettersOf(*Form->Game().Position())
+                                       : std::vector<std::string>{};
     }
 
     ScriptedRandom& FixRandom(std::vector<std::int32_t> values) {
         auto random = std::make_unique<ScriptedRandom>(std::move(values));
         ScriptedRandom& ref = *random;
-        Form->Random = std::move(random);
+        Form->UseComputerRandom(std::move(random));
         return ref;
     }
 

@@ -32,14 +32,14 @@ protected:
 
     // Walks the cursor to the cell with the arrow keys.
     void CursorTo(CellRef cell) {
-        for (int step = 0; step < 100 && Form->Cursor != cell; ++step) {
-            const CellRef at = Form->Cursor;
+        for (int step = 0; step < 100 && Form->Cursor() != cell; ++step) {
+            const CellRef at = Form->Cursor();
             Key(at.Col < cell.Col   ? Qt::Key_Right
                 : at.Col > cell.Col ? Qt::Key_Left
                 : at.Row < cell.Row ? Qt::Key_Down
                                     : Qt::Key_Up);
         }
-        ASSERT_EQ(Form->Cursor, cell) << "the cursor did not get there";
+        ASSERT_EQ(Form->Cursor(), cell) << "the cursor did not get there";
     }
 
     // The window as it is on screen: Qt's backing store, read without painting again.

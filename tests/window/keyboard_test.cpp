@@ -74,8 +74,8 @@ TEST_F(Keyboard, SpaceAndReturnPressTheFocusedButtons) {
         Form->Edit2->SetText(key == Qt::Key_Space ? "4" : "5");
         Form->Button1->SetFocus();
         Key(key);
-        ASSERT_TRUE(Form->Board.has_value()) << "key " << key;
-        EXPECT_EQ(Form->Board->ColCount, key == Qt::Key_Space ? 4 : 5) << "key " << key;
+        ASSERT_TRUE(Form->Game().Position().has_value()) << "key " << key;
+        EXPECT_EQ(Form->Game().Position()->ColCount, key == Qt::Key_Space ? 4 : 5) << "key " << key;
         Form->Button2->SetFocus();
         EXPECT_EQ(TextsOf([&] { Key(key); }),
                   std::vector<std::string>{"エラー：1行に黒がありません。"})
@@ -91,7 +91,7 @@ struct CursorStep {
 TEST_F(Keyboard, TheCursorMovesOneCellAndStopsAtTheEdges) {
     ASSERT_TRUE(Set("3", "4").empty());
     FocusBoard();
-    EXPECT_EQ(Form->Cursor, (CellRef{0, 0}));
+    EXPECT_EQ(Form->Cursor(), (CellRef{0, 0}));
     const CursorStep steps[] = {
         {Qt::Key_Left, {0, 0}}, {Qt::Key_Up, {0, 0}},    {Qt::Key_Right, {0, 1}},
         {Qt::Key_End, {0, 3}},  {Qt::Key_Right, {0, 3}}, {Qt::Key_Down, {1, 3}},
@@ -101,8 +101,9 @@ TEST_F(Keyboard, TheCursorMovesOneCellAndStopsAtTheEdges) {
     };
     for (const CursorStep& step : steps) {
         Key(step.Key);
-        EXPECT_EQ(Form->Cursor, step.Expected)
-            << "after key " << step.Key << ": at " << Form->Cursor.Row << ", " << Form->Cursor.Col;
+        EXPECT_EQ(Form->Cursor(), step.Expected)
+            << "after key " << step.Key << ": at " << Form->Cursor().Row << ", "
+            << Form->Cursor().Col;
     }
     EXPECT_EQ(Picture(), (Position{"....", "....", "...."})) << "moving places nothing";
 
@@ -111,9 +112,9 @@ TEST_F(Keyboard, TheCursorMovesOneCellAndStopsAtTheEdges) {
     EXPECT_FALSE(Form->CursorShown());
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(Form->CursorShown());
-    EXPECT_EQ(Form->Cursor, (CellRef{0, 3}));
+    EXPECT_EQ(Form->Cursor(), (CellRef{0, 3}));
     ASSERT_TRUE(Set("5", "5").empty());
-    EXPECT_EQ(Form->Cursor, (CellRef{0, 0}));
+    EXPECT_EQ(Form->Cursor(), (CellRef{0, 0}));
 }
 
 TEST_F(Keyboard, NoCursorWithoutABoardWithVisibleCells) {
@@ -121,7 +122,7 @@ TEST_F(Keyboard, NoCursorWithoutABoardWithVisibleCells) {
     EXPECT_FALSE(Form->CursorShown()) << "before the first SET";
     Key(Qt::Key_Right);
     Key(Qt::Key_Space);
-    EXPECT_EQ(Form->Cursor, (CellRef{0, 0}));
+    EXPECT_EQ(Form->Cursor(), (CellRef{0, 0}));
     ASSERT_TRUE(Set("0", "5").empty());
     FocusBoard();
     EXPECT_FALSE(Form->CursorShown()) << "a board of no rows";
@@ -129,7 +130,7 @@ TEST_F(Keyboard, NoCursorWithoutABoardWithVisibleCells) {
     FocusBoard();
     EXPECT_FALSE(Form->CursorShown()) << "cells of no size";
     Key(Qt::Key_Space);
-    EXPECT_EQ(engine::StateAt(*Form->Board, 0, 0), engine::Empty);
+    EXPECT_EQ(engine::StateAt(*Form->Game().Position(), 0, 0), engine::Empty);
     ASSERT_TRUE(Set("3", "3").empty());
     FocusBoard();
     EXPECT_TRUE(Form->CursorShown());
@@ -148,7 +149,8 @@ TEST_F(Keyboard, SpaceAndReturnAtTheCursorDoWhatAClickOnTheCellDoes) {
         form->Edit1->SetText("2");
         form->Edit2->SetText("6");
         ASSERT_TRUE(WithBoxes([&] { form->Button1->Click(); }).empty());
-        form->Random = std::make_unique<ScriptedRandom>(std::vector<std::int32_t>{0, 1, 0, 1});
+        form->UseComputerRandom(
+            std::make_unique<ScriptedRandom>(std::vector<std::int32_t>{0, 1, 0, 1}));
     }
     FocusBoard();
 
@@ -190,15 +192,15 @@ TEST_F(Keyboard, SpaceAndReturnAtTheCursorDoWhatAClickOnTheCellDoes) {
     for (std::size_t i = 0; i < limit && !sawBox; ++i) {
         if (i == steps.size()) {
             for (std::int32_t r = 0; r < 2 && steps.size() == i; ++r) {
-                const engine::Pieces pieces = engine::FindPieces(*Form->Board, r);
+                const engine::Pieces pieces = engine::FindPieces(*Form->Game().Position(), r);
                 const std::int32_t c =
                     pieces.BlackCol < pieces.WhiteCol ? pieces.WhiteCol - 1 : pieces.WhiteCol + 1;
-                if (engine::IsLegalBlackMove(*Form->Board, r, c)) {
+                if (engine::IsLegalBlackMove(*Form->Game().Position(), r, c)) {
                     steps.push_back({"a move", none, {r, c}});
                 }
             }
             for (std::int32_t c = 0; c < 6 * 2 && steps.size() == i; ++c) {
-                if (engine::IsLegalBlackMove(*Form->Board, c / 6, c % 6)) {
+                if (engine::IsLegalBlackMove(*Form->Game().Position(), c / 6, c % 6)) {
                     steps.push_back({"a retreat", none, {c / 6, c % 6}});
                 }
             }
@@ -214,16 +216,16 @@ TEST_F(Keyboard, SpaceAndReturnAtTheCursorDoWhatAClickOnTheCellDoes) {
         ASSERT_TRUE(Form->BoardArea->Focused()) << step.What;
         CursorTo(step.Cell);
         const auto keyBoxes = TextsOf([&] { Key(useReturn ? Qt::Key_Return : Qt::Key_Space); });
-        const CellBox box = CellBoxOf(mouse->Layout, step.Cell);
+        const CellBox box = CellBoxOf(mouse->Layout(), step.Cell);
         const auto mouseBoxes = TextsOf([&] {
             QTest::mouseClick(platform::WidgetOf(*mouse), Qt::LeftButton, Qt::NoModifier,
                               QPoint((box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2));
         });
         useReturn = !useReturn;
         EXPECT_EQ(keyBoxes, mouseBoxes) << step.What;
-        EXPECT_EQ(Form->Board->Cells, mouse->Board->Cells) << step.What;
+        EXPECT_EQ(Form->Game().Position()->Cells, mouse->Game().Position()->Cells) << step.What;
         EXPECT_EQ(Form->Label16->Caption(), mouse->Label16->Caption()) << step.What;
-        EXPECT_EQ(Form->Playing, mouse->Playing) << step.What;
+        EXPECT_EQ(Form->Game().Playing(), mouse->Game().Playing()) << step.What;
         EXPECT_EQ(platform::ImageOf(*Form).copy(0, 0, 600, 600),
                   platform::ImageOf(*mouse).copy(0, 0, 600, 600))
             << step.What;
@@ -241,19 +243,19 @@ TEST_F(Keyboard, AClickLeavesTheFocusAndThePixelsAloneUnlessTheBoardHasTheFocus)
     ASSERT_TRUE(Set("8", "8").empty());
     ASSERT_TRUE(Form->Edit1->Focused());
     PressCell(2, 3);
-    EXPECT_EQ(engine::StateAt(*Form->Board, 2, 3), engine::Black);
+    EXPECT_EQ(engine::StateAt(*Form->Game().Position(), 2, 3), engine::Black);
     EXPECT_TRUE(Form->Edit1->Focused());
     EXPECT_FALSE(Form->CursorShown());
-    EXPECT_EQ(Form->Cursor, (CellRef{0, 0}));
+    EXPECT_EQ(Form->Cursor(), (CellRef{0, 0}));
     EXPECT_EQ(Shown().copy(0, 0, 600, 600), Square()) << "the screen shows the game's drawing";
 
     FocusBoard();
     PressCell(4, 5);
-    EXPECT_EQ(Form->Cursor, (CellRef{4, 5})) << "with the focus, the cursor follows the click";
-    EXPECT_EQ(engine::StateAt(*Form->Board, 4, 5), engine::Black);
+    EXPECT_EQ(Form->Cursor(), (CellRef{4, 5})) << "with the focus, the cursor follows the click";
+    EXPECT_EQ(engine::StateAt(*Form->Game().Position(), 4, 5), engine::Black);
     EXPECT_TRUE(Form->BoardArea->Focused());
     Press(10, 10); // the margin, no cell
-    EXPECT_EQ(Form->Cursor, (CellRef{4, 5}));
+    EXPECT_EQ(Form->Cursor(), (CellRef{4, 5}));
 }
 
 // The cursor is drawn over the board on screen only: a frame that shows in every corner of an
@@ -275,7 +277,7 @@ TEST_F(Keyboard, TheCursorFramesEveryKindOfCellLeavesDiscsRoundAndVanishes) {
         for (const int col : {0, 1, 2}) {
             CursorTo({0, col});
             const QImage shown = Shown();
-            const CellBox box = CellBoxOf(Form->Layout, {0, col});
+            const CellBox box = CellBoxOf(Form->Layout(), {0, col});
             SCOPED_TRACE("cell 0, " + std::to_string(col) + ", " + std::to_string(box.X2 - box.X1) +
                          " pixels");
             for (const QPoint p : {QPoint(box.X1, box.Y1), QPoint(box.X2 - 1, box.Y1),
@@ -370,7 +372,7 @@ TEST_F(Keyboard, WhileABoxIsOpenKeysReachOnlyTheBoxAndReturnClosesIt) {
         EXPECT_EQ(box->text().toStdString(), "Congratulation!! You Win!!");
         QTest::keyClick(Widget()->windowHandle(), Qt::Key_Left);
         QTest::keyClick(Widget()->windowHandle(), Qt::Key_Space);
-        cursorDuringBox = Form->Cursor;
+        cursorDuringBox = Form->Cursor();
         pictureDuringBox = Picture();
         QTest::keyClick(box->windowHandle(), Qt::Key_Return);
         closed = !box->isVisible();

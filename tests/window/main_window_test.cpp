@@ -1,6 +1,6 @@
 // The main window as it first shows: caption, size, every control, fonts, focus and the icon.
 #include "tests/window/form_fixture.h"
-#include "window/panel_labels.h"
+#include "window/panel_layout.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -19,10 +19,9 @@ TEST_F(MainWindow, CaptionSizeAndColour) {
 }
 
 TEST_F(MainWindow, StartsInSetUpModeWithNoBoard) {
-    EXPECT_FALSE(Form->Board.has_value());
-    EXPECT_EQ(Form->Playing, 0);
-    EXPECT_EQ(Form->Endgame, 0);
-    EXPECT_NE(Form->Random, nullptr);
+    EXPECT_FALSE(Form->Game().Position().has_value());
+    EXPECT_EQ(Form->Game().Playing(), 0);
+    EXPECT_EQ(Form->Game().Endgame(), 0);
     EXPECT_EQ(Form->Edit1->Text(), "8");
     EXPECT_EQ(Form->Edit2->Text(), "8");
     EXPECT_TRUE(Form->RadioButton1->Checked());

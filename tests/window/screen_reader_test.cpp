@@ -116,7 +116,7 @@ TEST_F(ScreenReader, TheCursorsCellHasTheFocusAndEachMoveIsAnnounced) {
     Announced();
     Key(Qt::Key_Left); // at the edge: no move, and said so
     EXPECT_EQ(Announced(), std::vector<std::string>{"はしです"});
-    EXPECT_EQ(Form->Cursor, (CellRef{0, 0}));
+    EXPECT_EQ(Form->Cursor(), (CellRef{0, 0}));
     Events.clear();
     Key(Qt::Key_Space);
     EXPECT_TRUE(Saw(QAccessible::Focus, "くろ 1ぎょう 1れつ"))
@@ -138,7 +138,7 @@ TEST_F(ScreenReader, TheStatusLabelReadsAsItsTextAndAChangeIsAnnounced) {
     Announced();
     PressCell(0, 1);
     const std::string status = Form->Label16->Caption();
-    ASSERT_EQ(status, engine::StatusText(engine::NimSum(*Form->Board)));
+    ASSERT_EQ(status, engine::StatusText(engine::NimSum(*Form->Game().Position())));
     QAccessibleTextInterface* text = label->textInterface();
     EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), status);
     EXPECT_EQ(label->text(QAccessible::Name).toStdString(), status);
@@ -149,7 +149,7 @@ TEST_F(ScreenReader, TheStatusLabelReadsAsItsTextAndAChangeIsAnnounced) {
     ASSERT_EQ(announced.size(), 2u);
     EXPECT_EQ(announced[0].rfind("しろ ", 0), 0u) << announced[0];
     EXPECT_TRUE(announced[0].ends_with("れつへ")) << announced[0];
-    EXPECT_EQ(announced[1], ValueReading(engine::NimSum(*Form->Board)));
+    EXPECT_EQ(announced[1], ValueReading(engine::NimSum(*Form->Game().Position())).Resolved());
     Form->Repaint();
     EXPECT_EQ(text->characterCount(), 0) << "a repaint clears the status";
 }
@@ -361,7 +361,8 @@ TEST_F(ScreenReader, ThePositionsRefusalIsReadInKana) {
         SetUpPosition(c.Rows);
         const std::vector<SeenBox> boxes = WithBoxes([&] { Form->Button2->Click(); });
         ASSERT_EQ(boxes.size(), 1u) << c.Spoken;
-        EXPECT_EQ(boxes[0].Text, *engine::ValidatePosition(*Form->Board)) << "shown as written";
+        EXPECT_EQ(boxes[0].Text, *engine::ValidatePosition(*Form->Game().Position()))
+            << "shown as written";
         EXPECT_EQ(boxes[0].Spoken, c.Spoken);
     }
     ASSERT_TRUE(platform::UseLanguage("en"));
@@ -389,12 +390,12 @@ TEST_F(ScreenReader, CtrlArrowsGoFromPieceToPiece) {
     SetUpPosition({"..B...W."});
     FocusBoard();
     Key(Qt::Key_Right, Qt::ControlModifier);
-    EXPECT_EQ(Form->Cursor, (CellRef{0, 2}));
+    EXPECT_EQ(Form->Cursor(), (CellRef{0, 2}));
     Key(Qt::Key_Right, Qt::ControlModifier);
-    EXPECT_EQ(Form->Cursor, (CellRef{0, 6}));
+    EXPECT_EQ(Form->Cursor(), (CellRef{0, 6}));
     Key(Qt::Key_End);
     Key(Qt::Key_Left, Qt::ControlModifier);
-    EXPECT_EQ(Form->Cursor, (CellRef{0, 6}));
+    EXPECT_EQ(Form->Cursor(), (CellRef{0, 6}));
     EXPECT_TRUE(Saw(QAccessible::Focus, "しろ 1ぎょう 7れつ"));
 }
 
@@ -402,9 +403,12 @@ TEST_F(ScreenReader, CtrlArrowsGoFromPieceToPiece) {
 // it reads at once, and how many rows follow.
 TEST_F(ScreenReader, BIsBoundedOnTheLargestBoard) {
     ASSERT_TRUE(Set("598", "598").empty());
-    for (int r = 0; r < 598; r += 2) {
-        engine::StateAt(*Form->Board, r, 0) = engine::Black;
-        engine::StateAt(*Form->Board, r, 597) = engine::White;
+    // Every other row holds its two pieces at the edges, as far down as B reads from rows 1 and 3.
+    for (const bool black : {true, false}) {
+        (black ? Form->RadioButton1 : Form->RadioButton2)->SetChecked(true);
+        for (int r = 0; r < 40; r += 2) {
+            PressCell(r, black ? 0 : 597);
+        }
     }
     FocusBoard();
     Announced();
@@ -511,8 +515,9 @@ TEST_P(VoiceNames, SaysEveryNameAndTellsThePiecesApart) {
         ExpectSayable(CellName(0, col));
     }
     // The same cell holding each piece or none, the two radio buttons, a row's two pieces.
-    ExpectDistinct({::CellName(0, 0, engine::Black), ::CellName(0, 0, engine::White),
-                    ::CellName(0, 0, engine::Empty)});
+    ExpectDistinct({::CellName(0, 0, engine::Black).Resolved(),
+                    ::CellName(0, 0, engine::White).Resolved(),
+                    ::CellName(0, 0, engine::Empty).Resolved()});
     ExpectDistinct({QAccessible::queryAccessibleInterface(platform::WidgetOf(*Form->RadioButton1))
                         ->text(QAccessible::Name)
                         .toStdString(),
@@ -520,9 +525,9 @@ TEST_P(VoiceNames, SaysEveryNameAndTellsThePiecesApart) {
                         ->text(QAccessible::Name)
                         .toStdString()});
     engine::Board row{1, 2, {engine::Black, engine::Empty}};
-    const std::string black = RowReading(row, 0);
+    const std::string black = RowReading(row, 0).Resolved();
     row.Cells = {engine::White, engine::Empty};
-    ExpectDistinct({black, RowReading(row, 0)});
+    ExpectDistinct({black, RowReading(row, 0).Resolved()});
 }
 
 // The boxes a reader reads otherwise than shown: PLAY's refusals, which must tell black from white,

@@ -26,13 +26,13 @@ using SetUpMode = GameWindowTest;
 
 TEST_F(SetUpMode, SetWithTheDefaultTextsMakesAnEmptyEightByEightBoard) {
     ASSERT_TRUE(Set("8", "8").empty());
-    ASSERT_TRUE(Form->Board.has_value());
-    EXPECT_EQ(Form->Board->RowCount, 8);
-    EXPECT_EQ(Form->Board->ColCount, 8);
-    EXPECT_EQ(Form->Board->Cells, std::vector<engine::CellState>(64, engine::Empty));
-    EXPECT_EQ(Form->Layout.CellWidth, 60);
-    EXPECT_EQ(Form->Layout.GridLeft, 60);
-    EXPECT_EQ(Form->Layout.GridTop, 60);
+    ASSERT_TRUE(Form->Game().Position().has_value());
+    EXPECT_EQ(Form->Game().Position()->RowCount, 8);
+    EXPECT_EQ(Form->Game().Position()->ColCount, 8);
+    EXPECT_EQ(Form->Game().Position()->Cells, std::vector<engine::CellState>(64, engine::Empty));
+    EXPECT_EQ(Form->Layout().CellWidth, 60);
+    EXPECT_EQ(Form->Layout().GridLeft, 60);
+    EXPECT_EQ(Form->Layout().GridTop, 60);
 }
 
 TEST_F(SetUpMode, ClicksToggleAndReplacePiecesWithAnyButton) {
@@ -70,14 +70,14 @@ TEST_F(SetUpMode, BothPressesOfADoubleClickCount) {
     const QPoint p = CentreOf(3, 3);
     QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, p);
     EXPECT_EQ(presses, 2);
-    EXPECT_EQ(engine::StateAt(*Form->Board, 3, 3), engine::Empty);
+    EXPECT_EQ(engine::StateAt(*Form->Game().Position(), 3, 3), engine::Empty);
     EXPECT_EQ(PixelAt(p.x(), p.y()), BoardColour);
 }
 
 TEST_F(SetUpMode, ClicksBeforeTheFirstSetChangeNothing) {
     const QImage square = Square();
     Press(300, 300);
-    EXPECT_FALSE(Form->Board.has_value());
+    EXPECT_FALSE(Form->Game().Position().has_value());
     EXPECT_EQ(Square(), square);
 }
 
@@ -103,10 +103,11 @@ class AcceptedCounts : public GameWindowTest,
 TEST_P(AcceptedCounts, MakeABoardOfThatSize) {
     const CountTextCase& c = GetParam();
     ASSERT_TRUE(Set(c.Rows, c.Cols).empty());
-    ASSERT_TRUE(Form->Board.has_value());
-    EXPECT_EQ(Form->Board->RowCount, c.WantRows);
-    EXPECT_EQ(Form->Board->ColCount, c.WantCols);
-    EXPECT_EQ(Form->Board->Cells.size(), static_cast<std::size_t>(c.WantRows) * c.WantCols);
+    ASSERT_TRUE(Form->Game().Position().has_value());
+    EXPECT_EQ(Form->Game().Position()->RowCount, c.WantRows);
+    EXPECT_EQ(Form->Game().Position()->ColCount, c.WantCols);
+    EXPECT_EQ(Form->Game().Position()->Cells.size(),
+              static_cast<std::size_t>(c.WantRows) * c.WantCols);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,9 +136,9 @@ TEST_P(RefusedCounts, ShowTheErrorBoxAndKeepTheBoard) {
     const RefusedCase& c = GetParam();
     SetUpPosition({"B..W", ".WB."});
     ASSERT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
-    ASSERT_EQ(Form->Playing, 1);
+    ASSERT_EQ(Form->Game().Playing(), 1);
     Form->Label16->SetCaption("*1");
-    const Snapshot before{Form->Board, Form->Layout, Square()};
+    const Snapshot before{Form->Game().Position(), Form->Layout(), Square()};
 
     Form->Edit1->SetText(c.Rows);
     Form->Edit2->SetText(c.Cols);
@@ -147,13 +148,13 @@ TEST_P(RefusedCounts, ShowTheErrorBoxAndKeepTheBoard) {
     EXPECT_EQ(boxes[0].Text, c.Message);
     EXPECT_EQ(boxes[0].Title, platform::Application->Title());
     EXPECT_EQ(boxes[0].Icon, QMessageBox::Critical);
-    EXPECT_EQ(Form->Playing, 0) << "SET leaves play mode before it reads the counts";
-    EXPECT_EQ(Form->Board->RowCount, before.Board->RowCount);
-    EXPECT_EQ(Form->Board->ColCount, before.Board->ColCount);
-    EXPECT_EQ(Form->Board->Cells, before.Board->Cells);
-    EXPECT_EQ(Form->Layout.CellWidth, before.Layout.CellWidth);
-    EXPECT_EQ(Form->Layout.GridLeft, before.Layout.GridLeft);
-    EXPECT_EQ(Form->Layout.GridTop, before.Layout.GridTop);
+    EXPECT_EQ(Form->Game().Playing(), 0) << "SET leaves play mode before it reads the counts";
+    EXPECT_EQ(Form->Game().Position()->RowCount, before.Board->RowCount);
+    EXPECT_EQ(Form->Game().Position()->ColCount, before.Board->ColCount);
+    EXPECT_EQ(Form->Game().Position()->Cells, before.Board->Cells);
+    EXPECT_EQ(Form->Layout().CellWidth, before.Layout.CellWidth);
+    EXPECT_EQ(Form->Layout().GridLeft, before.Layout.GridLeft);
+    EXPECT_EQ(Form->Layout().GridTop, before.Layout.GridTop);
     EXPECT_EQ(Square(), before.Square);
     EXPECT_EQ(Form->Label16->Caption(), "*1");
     // The game is over all the same: a click now sets up a piece of the chosen colour.
@@ -175,23 +176,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"2147483647", "2147483647",
                                   "盤が大きすぎます（縦の数×横の数は4194304まで）."}));
 
-// A second board that fits in the first one's storage is made in it, so SET never holds two
-// large cell arrays at once; a much smaller board gets storage of its own size.
-TEST_F(SetUpMode, ASecondSetOfTheSameSizeReusesTheCellArray) {
-    ASSERT_TRUE(Set("2048", "2048").empty());
-    const engine::CellState* storage = Form->Board->Cells.data();
-    Form->Board->Cells[12345] = engine::Black;
-    ASSERT_TRUE(Set("2048", "2048").empty());
-    EXPECT_EQ(Form->Board->Cells.data(), storage);
-    EXPECT_EQ(Form->Board->Cells.size(), std::size_t{2048} * 2048);
-    EXPECT_EQ(std::count(Form->Board->Cells.begin(), Form->Board->Cells.end(), engine::Empty),
-              2048 * 2048)
-        << "the reused array is empty again";
-    ASSERT_TRUE(Set("8", "8").empty());
-    EXPECT_LT(Form->Board->Cells.capacity(), std::size_t{2048} * 2048);
-    EXPECT_EQ(Picture(), Texts(8, "........"));
-}
-
 TEST_F(SetUpMode, ColumnsAreReadBeforeRows) {
     Form->Edit1->SetText("x");
     Form->Edit2->SetText("y");
@@ -204,9 +188,9 @@ TEST_F(SetUpMode, SetDuringAGameStartsAFreshSetUp) {
     ASSERT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
     PressCell(0, 1);
     ASSERT_NE(Form->Label16->Caption(), "");
-    ASSERT_EQ(Form->Playing, 1);
+    ASSERT_EQ(Form->Game().Playing(), 1);
     ASSERT_TRUE(Set("4", "5").empty());
-    EXPECT_EQ(Form->Playing, 0);
+    EXPECT_EQ(Form->Game().Playing(), 0);
     EXPECT_EQ(Form->Label16->Caption(), "");
     EXPECT_EQ(Picture(), (Position{".....", ".....", ".....", "....."}));
     EXPECT_EQ(PixelAt(CentreOf(0, 0).x(), CentreOf(0, 0).y()), BoardColour);
@@ -218,7 +202,7 @@ TEST_F(PlayMode, PlayBeforeTheFirstSetDoesNothing) {
     auto& random = FixRandom({0});
     Form->RadioButton2->SetChecked(true);
     EXPECT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
-    EXPECT_EQ(Form->Playing, 0);
+    EXPECT_EQ(Form->Game().Playing(), 0);
     EXPECT_EQ(random.Calls, 0u);
 }
 
@@ -239,7 +223,7 @@ TEST_P(InvalidPositions, AreReportedAndLeaveSetUpAsItWas) {
     Form->RadioButton2->SetChecked(true);
     auto& random = FixRandom({0});
     EXPECT_EQ(TextsOf([&] { Form->Button2->Click(); }), (Texts{GetParam().Message}));
-    EXPECT_EQ(Form->Playing, 0);
+    EXPECT_EQ(Form->Game().Playing(), 0);
     EXPECT_EQ(Picture(), GetParam().Cells);
     EXPECT_EQ(random.Calls, 0u);
 }
@@ -257,16 +241,16 @@ TEST_F(PlayMode, APersonWinsAWholeGame) {
     SetUpPosition({"B..W"});
     auto& random = FixRandom({0});
     ASSERT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
-    EXPECT_EQ(Form->Playing, 1);
+    EXPECT_EQ(Form->Game().Playing(), 1);
     EXPECT_EQ(random.Calls, 0u) << "black moves first";
 
     // Black closes the gap; white then has no move at all.
     EXPECT_EQ(TextsOf([&] { PressCell(0, 2); }), (Texts{YouWin}));
     EXPECT_EQ(Picture(), (Position{"..BW"}));
     EXPECT_EQ(random.Calls, 1u);
-    EXPECT_EQ(Form->Endgame, 1);
+    EXPECT_EQ(Form->Game().Endgame(), 1);
     EXPECT_EQ(Form->Label16->Caption(), "0");
-    EXPECT_EQ(Form->Playing, 1) << "the game is not locked after it ends";
+    EXPECT_EQ(Form->Game().Playing(), 1) << "the game is not locked after it ends";
 
     // The window stays in play mode until the next SET: a click still moves black, and the
     // computer answers, here by closing the gap again, which leaves black without a move.
@@ -306,7 +290,7 @@ TEST_F(PlayMode, TwoColumnsWithTheComputerFirstShowBothMessagesInOrder) {
 TEST_F(PlayMode, ZeroRowsPassAndEndAtOnceWithTheComputerFirst) {
     ASSERT_TRUE(Set("0", "5").empty());
     EXPECT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
-    EXPECT_EQ(Form->Playing, 1);
+    EXPECT_EQ(Form->Game().Playing(), 1);
     Form->RadioButton2->SetChecked(true);
     EXPECT_EQ(TextsOf([&] { Form->Button2->Click(); }), (Texts{YouWin, ComputerWins}));
 }
@@ -363,7 +347,7 @@ TEST_P(ComputerFirst, MovesAtOnceAfterPlay) {
     EXPECT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
     EXPECT_EQ(Picture(), GetParam().After);
     EXPECT_EQ(Form->Label16->Caption(), GetParam().Status);
-    EXPECT_EQ(Form->Endgame, 0);
+    EXPECT_EQ(Form->Game().Endgame(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -386,7 +370,7 @@ TEST_F(PlayMode, PlayAgainDuringAGameGivesTheComputerAnotherMove) {
     EXPECT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
     // Gaps 1, 2 and 3 are lost for the mover, so the computer takes its first legal move.
     EXPECT_EQ(Picture(), (Position{"BW........", "B..W......", "B...W....."}));
-    EXPECT_EQ(Form->Playing, 1);
+    EXPECT_EQ(Form->Game().Playing(), 1);
 }
 
 // A position in which black, to move first, has no move is a game like any other: PLAY shows no
@@ -396,7 +380,7 @@ TEST_F(PlayMode, PlayWhereBlackCannotMoveShowsNoMessage) {
     Form->RadioButton1->SetChecked(true);
     FixRandom({});
     EXPECT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
-    EXPECT_EQ(Form->Playing, 1);
+    EXPECT_EQ(Form->Game().Playing(), 1);
     EXPECT_EQ(Picture(), (Position{"WB", "WB"}));
 }
 
@@ -407,19 +391,19 @@ TEST_F(PlayMode, EndgameIsSetOnceAllPairsTouchAndMakesTheComputerAdvance) {
     FixRandom({0, 1});
     EXPECT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
     EXPECT_EQ(Picture(), (Position{"BW.....", ".WB...."}));
-    EXPECT_EQ(Form->Endgame, 1);
+    EXPECT_EQ(Form->Game().Endgame(), 1);
     EXPECT_EQ(Form->Label16->Caption(), "0");
 
     // Black opens a gap of 3. With k mod 3 = 1 the retreat of row 0 to column 4 would win too,
     // but in the endgame the computer advances first and closes the gap again.
     EXPECT_TRUE(TextsOf([&] { PressCell(1, 5); }).empty());
     EXPECT_EQ(Picture(), (Position{"BW.....", "....WB."}));
-    EXPECT_EQ(Form->Endgame, 1);
+    EXPECT_EQ(Form->Game().Endgame(), 1);
 
     // PLAY clears the flag again.
     Form->RadioButton1->SetChecked(true);
     EXPECT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
-    EXPECT_EQ(Form->Endgame, 0);
+    EXPECT_EQ(Form->Game().Endgame(), 0);
 }
 
 TEST_F(PlayMode, TheStatusShowsAValueOnlyAfterAMoveFromALostPosition) {

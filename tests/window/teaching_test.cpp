@@ -54,15 +54,18 @@ protected:
         std::uint8_t Playing, Endgame;
         bool operator==(const State&) const = default;
     };
-    State Now() { return {Picture(), Form->Label16->Caption(), Form->Playing, Form->Endgame}; }
+    State Now() {
+        return {Picture(), Form->Label16->Caption(), Form->Game().Playing(),
+                Form->Game().Endgame()};
+    }
 
     // Black's first legal move from the top, the nearest cell towards white.
     std::optional<CellRef> AnyBlackMove() {
-        for (std::int32_t r = 0; r < Form->Board->RowCount; ++r) {
-            const auto [b, w] = engine::FindPieces(*Form->Board, r);
+        for (std::int32_t r = 0; r < Form->Game().Position()->RowCount; ++r) {
+            const auto [b, w] = engine::FindPieces(*Form->Game().Position(), r);
             for (const std::int32_t c : {b < w ? b + 1 : b - 1, b < w ? b - 1 : b + 1}) {
-                if (c >= 0 && c < Form->Board->ColCount &&
-                    engine::IsLegalBlackMove(*Form->Board, r, c)) {
+                if (c >= 0 && c < Form->Game().Position()->ColCount &&
+                    engine::IsLegalBlackMove(*Form->Game().Position(), r, c)) {
                     return CellRef{r, c};
                 }
             }
@@ -161,7 +164,7 @@ TEST_F(Teaching, TakeBackToTheStartAndReplayToTheEndGiveEveryPointBack) {
         EXPECT_TRUE(TextsOf([&] { Key(Qt::Key_Z, Qt::ControlModifier); }).empty());
         State expected = points[i - 1];
         // The label shows the value black faces, also at the start, where it was empty.
-        expected.Status = engine::StatusText(engine::NimSum(*Form->Board));
+        expected.Status = engine::StatusText(engine::NimSum(*Form->Game().Position()));
         EXPECT_EQ(Now(), expected);
         if (i > 1) {
             EXPECT_EQ(expected.Status, points[i - 1].Status);
@@ -171,7 +174,7 @@ TEST_F(Teaching, TakeBackToTheStartAndReplayToTheEndGiveEveryPointBack) {
         std::erase(said, expected.Status);
         ASSERT_EQ(said.size(), 1u);
         EXPECT_EQ(said[0].rfind("もどしました、くろ ", 0), 0u) << said[0];
-        const std::string value = ValueReading(engine::NimSum(*Form->Board));
+        const std::string value = ValueReading(engine::NimSum(*Form->Game().Position())).Resolved();
         EXPECT_EQ(said[0].substr(said[0].size() - std::min(said[0].size(), value.size())), value)
             << said[0];
     }
@@ -200,7 +203,7 @@ TEST_F(Teaching, ANewMoveAfterATakeBackEndsTheReplayAndTheOpeningStays) {
     Form->RadioButton2->SetChecked(true);
     FixRandom({0});
     ASSERT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
-    ASSERT_TRUE(Form->History && Form->History->Opening);
+    ASSERT_TRUE(Form->Game().Opening());
     const State opened = Now();
     PressCell(AnyBlackMove()->Row, AnyBlackMove()->Col);
     FocusSet();
@@ -208,12 +211,12 @@ TEST_F(Teaching, ANewMoveAfterATakeBackEndsTheReplayAndTheOpeningStays) {
     EXPECT_EQ(Now().Cells, opened.Cells);
     Said();
     Key(Qt::Key_L);
-    const engine::Move opening = *Form->History->Opening;
-    EXPECT_EQ(Form->Marks, (std::vector<CellRef>{{opening.FromRow, opening.FromCol},
-                                                 {opening.ToRow, opening.ToCol}}));
+    const engine::Move opening = *Form->Game().Opening();
+    EXPECT_EQ(Form->Marks(), (std::vector<CellRef>{{opening.FromRow, opening.FromCol},
+                                                   {opening.ToRow, opening.ToCol}}));
     EXPECT_EQ(Said().at(0).rfind("しろの さいごの て、", 0), 0u);
     // A different move than the one taken back.
-    const auto [b, w] = engine::FindPieces(*Form->Board, 1);
+    const auto [b, w] = engine::FindPieces(*Form->Game().Position(), 1);
     ASSERT_GT(b, w + 1);
     PressCell(1, b - 1);
     FocusSet();
@@ -237,13 +240,13 @@ TEST_F(Teaching, AHintMarksAWinningMoveAndLeavesNoTrace) {
             const QImage image = platform::ImageOf(*Form).copy();
             Said();
             Key(Qt::Key_H);
-            const auto move = engine::WinningBlackMove(*Form->Board);
+            const auto move = engine::WinningBlackMove(*Form->Game().Position());
             EXPECT_TRUE(move.has_value());
             if (!move) {
                 return QImage();
             }
-            EXPECT_EQ(Form->Marks, (std::vector<CellRef>{{move->FromRow, move->FromCol},
-                                                         {move->ToRow, move->ToCol}}));
+            EXPECT_EQ(Form->Marks(), (std::vector<CellRef>{{move->FromRow, move->FromCol},
+                                                           {move->ToRow, move->ToCol}}));
             EXPECT_EQ(Said(),
                       std::vector<std::string>{platform::Format(
                           "ヒント、くろ %1ぎょう %2れつ から %4れつへ",
@@ -252,8 +255,8 @@ TEST_F(Teaching, AHintMarksAWinningMoveAndLeavesNoTrace) {
             // The mark's frame lies just inside where the cursor's frame would run; its corners
             // show around a disc.
             const QImage shown = Shown();
-            for (const CellRef cell : Form->Marks) {
-                const CellBox box = CellBoxOf(Form->Layout, cell);
+            for (const CellRef cell : Form->Marks()) {
+                const CellBox box = CellBoxOf(Form->Layout(), cell);
                 EXPECT_EQ(ColourAt(shown, box.X1 + 5, box.Y1 + 5),
                           platform::ColorToRGB(MarkColour));
                 EXPECT_EQ(ColourAt(shown, box.X2 - 6, box.Y1 + 6),
@@ -262,11 +265,11 @@ TEST_F(Teaching, AHintMarksAWinningMoveAndLeavesNoTrace) {
             EXPECT_EQ(platform::ImageOf(*Form), image) << "a mark entered the form's image";
             target = CellRef{move->ToRow, move->ToCol};
         } else {
-            const auto move = engine::WinningBlackMove(*Form->Board);
+            const auto move = engine::WinningBlackMove(*Form->Game().Position());
             target = CellRef{move->ToRow, move->ToCol};
         }
         EXPECT_TRUE(TextsOf([&] { PressCell(target->Row, target->Col); }).empty());
-        EXPECT_TRUE(Form->Marks.empty());
+        EXPECT_TRUE(Form->Marks().empty());
         EXPECT_EQ(Form->Label16->Caption().rfind("*", 0), 0u) << Form->Label16->Caption();
         return Shown();
     };
@@ -282,13 +285,13 @@ TEST_F(Teaching, TheLastMoveIsMarkedAndSaidUntilTheNextKey) {
     FixRandom({0});
     ASSERT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
     PressCell(0, 1);
-    const engine::Move answer = *Form->History->Rounds.back().WhiteMove;
+    const engine::Move answer = Form->Game().LastMove().Shown;
     FocusSet();
     const QImage before = Shown();
     Said();
     Key(Qt::Key_L);
-    EXPECT_EQ(Form->Marks, (std::vector<CellRef>{{answer.FromRow, answer.FromCol},
-                                                 {answer.ToRow, answer.ToCol}}));
+    EXPECT_EQ(Form->Marks(), (std::vector<CellRef>{{answer.FromRow, answer.FromCol},
+                                                   {answer.ToRow, answer.ToCol}}));
     EXPECT_EQ(Said(), std::vector<std::string>{platform::Format(
                           "しろの さいごの て、%1ぎょう %2れつ から %4れつへ",
                           {std::to_string(answer.FromRow + 1), std::to_string(answer.FromCol + 1),
@@ -296,9 +299,9 @@ TEST_F(Teaching, TheLastMoveIsMarkedAndSaidUntilTheNextKey) {
     EXPECT_TRUE(Holds(Shown(), MarkColour));
     // Shift alone is no key of the window's; Escape is.
     Key(Qt::Key_Shift);
-    EXPECT_FALSE(Form->Marks.empty());
+    EXPECT_FALSE(Form->Marks().empty());
     Key(Qt::Key_Escape);
-    EXPECT_TRUE(Form->Marks.empty());
+    EXPECT_TRUE(Form->Marks().empty());
     EXPECT_EQ(Shown(), before);
 }
 
@@ -314,12 +317,12 @@ TEST_F(Teaching, NMakesARandomPositionFromItsOwnSource) {
     ASSERT_TRUE(TextsOf([&] { Form->Button2->Click(); }).size() == 1u); // the empty board fails
     const std::size_t draws = computer.Calls;
     const std::vector<std::int32_t> values{0, 0, 7, 6, 3, 3, 5, 2, 1, 0, 4, 4, 6, 5, 2, 1};
-    Form->PositionRandom = std::make_unique<ScriptedRandom>(values);
-    const std::uint8_t endgame = Form->Endgame;
+    Form->UsePositionRandom(std::make_unique<ScriptedRandom>(values));
+    const std::uint8_t endgame = Form->Game().Endgame();
     FocusSet();
     Said();
     Key(Qt::Key_N);
-    engine::Board expected = *Form->Board;
+    engine::Board expected = *Form->Game().Position();
     ScriptedRandom same(values);
     ASSERT_TRUE(engine::MakeRandomPosition(expected, same));
     EXPECT_EQ(Picture(), testsupport::LettersOf(expected));
@@ -327,8 +330,8 @@ TEST_F(Teaching, NMakesARandomPositionFromItsOwnSource) {
         EXPECT_EQ(std::count(row.begin(), row.end(), 'B'), 1) << row;
         EXPECT_EQ(std::count(row.begin(), row.end(), 'W'), 1) << row;
     }
-    EXPECT_EQ(Form->Playing, 0);
-    EXPECT_EQ(Form->Endgame, endgame);
+    EXPECT_EQ(Form->Game().Playing(), 0);
+    EXPECT_EQ(Form->Game().Endgame(), endgame);
     EXPECT_EQ(Form->Label16->Caption(), "");
     EXPECT_EQ(computer.Calls, draws);
     EXPECT_EQ(Said(), std::vector<std::string>{
@@ -344,7 +347,7 @@ TEST_F(Teaching, NMakesARandomPositionFromItsOwnSource) {
     PressCell(1, empty);
     EXPECT_EQ(Picture()[1], row);
     EXPECT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
-    EXPECT_EQ(Form->Playing, 1);
+    EXPECT_EQ(Form->Game().Playing(), 1);
 }
 
 // In a count box, letters stay text and Ctrl+Z is the box's own undo; Return presses SET; F1
@@ -367,9 +370,9 @@ TEST_F(Teaching, ACountBoxKeepsItsLettersAndUndoAndReturnPressesSet) {
     Form->Edit2->SetFocus();
     Form->Edit2->SetText("5");
     EXPECT_TRUE(TextsOf([&] { Key(Qt::Key_Return); }).empty());
-    EXPECT_EQ(Form->Board->RowCount, 4);
-    EXPECT_EQ(Form->Board->ColCount, 5);
-    EXPECT_EQ(Form->Playing, 0);
+    EXPECT_EQ(Form->Game().Position()->RowCount, 4);
+    EXPECT_EQ(Form->Game().Position()->ColCount, 5);
+    EXPECT_EQ(Form->Game().Playing(), 0);
     // A count that is no number: SET's own error box.
     Form->Edit2->SetText("x");
     EXPECT_EQ(TextsOf([&] { Key(Qt::Key_Enter); }),

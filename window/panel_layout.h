@@ -1,9 +1,29 @@
-// The panel's labels as the window lays them out: the thirteen lines of the instructions and the
-// captions of the two counts, each with its place and its text. The window's layout reads them
-// here, and so do its tests and the start-up yardstick, so that each text is written once.
+// The window's layout, written once: the client area, the panel and each control's place and
+// size in it, and the panel's labels with their texts. The window's layout reads it here, and so
+// do its tests, the start-up yardstick and the end-to-end scripts (tests/e2e/lib/game.sh reads the
+// Place lines below), so that no place or text is written twice.
 #pragma once
 
 #include "platform/texts.h"
+
+struct ControlPlace {
+    int Left, Top, Width, Height;
+};
+
+// The client area: the 600 x 600 board square at its left, the panel to its right.
+inline constexpr int FormClientWidth = 742;
+inline constexpr int FormClientHeight = 600;
+
+// The panel in the client area, and each control's place in the panel. The panel reaches past the
+// client area's right and bottom edges, as it always has; what shows is the client area's part.
+inline constexpr ControlPlace Panel1Place{600, 8, 150, 600};
+inline constexpr ControlPlace Label16Place{16, 288, 10, 19};
+inline constexpr ControlPlace Edit1Place{24, 332, 65, 31};
+inline constexpr ControlPlace Edit2Place{24, 388, 65, 31};
+inline constexpr ControlPlace Button1Place{24, 425, 75, 25};
+inline constexpr ControlPlace RadioButton1Place{24, 464, 113, 17};
+inline constexpr ControlPlace RadioButton2Place{24, 497, 113, 17};
+inline constexpr ControlPlace Button2Place{24, 520, 75, 25};
 
 struct PanelLabel {
     int Left, Top, Width, Height;
