@@ -109,6 +109,57 @@ TKey KeyOf(int key) {
     }
 }
 
+Qt::Key QtKeyOf(TKey key) {
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) {
+        return static_cast<Qt::Key>(key);
+    }
+    if (key >= vkF1 && key < vkF1 + 12) {
+        return static_cast<Qt::Key>(Qt::Key_F1 + (key - vkF1));
+    }
+    switch (key) {
+    case vkBack:
+        return Qt::Key_Backspace;
+    case vkTab:
+        return Qt::Key_Tab;
+    case vkEscape:
+        return Qt::Key_Escape;
+    case vkInsert:
+        return Qt::Key_Insert;
+    case vkDelete:
+        return Qt::Key_Delete;
+    case vkPrior:
+        return Qt::Key_PageUp;
+    case vkNext:
+        return Qt::Key_PageDown;
+    case vkReturn:
+        return Qt::Key_Return;
+    case vkSpace:
+        return Qt::Key_Space;
+    case vkEnd:
+        return Qt::Key_End;
+    case vkHome:
+        return Qt::Key_Home;
+    case vkLeft:
+        return Qt::Key_Left;
+    case vkUp:
+        return Qt::Key_Up;
+    case vkRight:
+        return Qt::Key_Right;
+    case vkDown:
+        return Qt::Key_Down;
+    default:
+        return Qt::Key_unknown;
+    }
+}
+
+Qt::KeyboardModifiers QtModifiersOf(TShiftState shift) {
+    Qt::KeyboardModifiers keys = Qt::NoModifier;
+    keys |= (shift & ssShift) != 0 ? Qt::ShiftModifier : Qt::NoModifier;
+    keys |= (shift & ssAlt) != 0 ? Qt::AltModifier : Qt::NoModifier;
+    keys |= (shift & ssCtrl) != 0 ? Qt::ControlModifier : Qt::NoModifier;
+    return keys;
+}
+
 std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton:

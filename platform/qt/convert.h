@@ -30,6 +30,10 @@ std::string FromQString(const QString& text);
 // The virtual key of a Qt key code, or 0 for a key without one (Shift, Ctrl and Alt alone among
 // them).
 TKey KeyOf(int key);
+// The Qt key KeyOf takes to the code, for a key's code sent as a press (Qt::Key_unknown for a code
+// KeyOf never gives), and the keyboard modifiers of a shift state.
+Qt::Key QtKeyOf(TKey key);
+Qt::KeyboardModifiers QtModifiersOf(TShiftState shift);
 // Left, right and middle; nothing for any other button.
 std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button);
 // Shift, Alt and Ctrl, and the mouse buttons held.

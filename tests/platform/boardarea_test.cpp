@@ -3,6 +3,7 @@
 #include "platform/boardarea.h"
 #include "platform/forms.h"
 #include "platform/qt/accessible.h"
+#include "platform/qt/convert.h"
 #include "platform/qt/widget_access.h"
 #include "tests/support/accessible_events.h"
 
@@ -130,6 +131,25 @@ TEST_F(BoardAreaTest, TabGivesTheAreaTheFocusAndItsKeysArriveAsVirtualKeys) {
     QTest::keyClick(WidgetOf(*Area), Qt::Key_Tab);
     EXPECT_TRUE(Keys.empty());
     EXPECT_TRUE(Edit->Focused());
+}
+
+// A key's code sent as a Qt key, as the tests that press a window's commands send them, arrives
+// as that code with its modifiers; a code no key has is no Qt key.
+TEST_F(BoardAreaTest, EveryKeyCodeSentAsAQtKeyArrivesAsItself) {
+    Area->SetFocus();
+    ASSERT_TRUE(Area->Focused());
+    const TKey codes[] = {'A',      'Z',      '0',      '9',     vkF1,    vkF1 + 11, vkBack,
+                          vkEscape, vkInsert, vkDelete, vkPrior, vkNext,  vkReturn,  vkSpace,
+                          vkEnd,    vkHome,   vkLeft,   vkUp,    vkRight, vkDown};
+    for (const TKey code : codes) {
+        for (const TShiftState shift : {TShiftState{0}, ssShift, ssCtrl, ssCtrl | ssShift, ssAlt}) {
+            Keys.clear();
+            QTest::keyClick(WidgetOf(*Area), QtKeyOf(code), QtModifiersOf(shift));
+            ASSERT_EQ(Keys.size(), 1u) << "code " << code << ", shift " << shift;
+            EXPECT_EQ(Keys[0], std::make_pair(code, shift)) << "code " << code;
+        }
+    }
+    EXPECT_EQ(QtKeyOf(0x07), Qt::Key_unknown);
 }
 
 // A held Space or Return acts once; its repeats are taken and dropped, while held arrows, Home

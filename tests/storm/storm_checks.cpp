@@ -281,18 +281,28 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
     case OwnKey::None:
         break;
     }
-    // On the board the arrows move the cursor one cell and stop at the edges, and Home and End
-    // take it to the ends of its row; every other key leaves it where it was.
+    // On the board the arrows move the cursor one cell and stop at the edges, Ctrl with Left or
+    // Right takes it to the next piece of its row that way, if there is one, and Home and End take
+    // it to the ends of its row; every other key leaves it where it was.
     CellRef cursor = before.Cursor;
     if (before.FocusOn == Focus::Board && before.CursorShown && before.Board) {
         const std::int32_t lastRow = before.Board->RowCount - 1;
         const std::int32_t lastCol = before.Board->ColCount - 1;
+        const bool ctrl = event.Modifiers.testFlag(Qt::ControlModifier);
+        const auto nextPiece = [&](int step) {
+            for (std::int32_t c = cursor.Col + step; c >= 0 && c <= lastCol; c += step) {
+                if (engine::StateAt(*before.Board, cursor.Row, c) != engine::Empty) {
+                    return c;
+                }
+            }
+            return cursor.Col;
+        };
         switch (event.KeyCode) {
         case Qt::Key_Left:
-            cursor.Col = std::max(cursor.Col - 1, 0);
+            cursor.Col = ctrl ? nextPiece(-1) : std::max(cursor.Col - 1, 0);
             break;
         case Qt::Key_Right:
-            cursor.Col = std::min(cursor.Col + 1, lastCol);
+            cursor.Col = ctrl ? nextPiece(1) : std::min(cursor.Col + 1, lastCol);
             break;
         case Qt::Key_Up:
             cursor.Row = std::max(cursor.Row - 1, 0);

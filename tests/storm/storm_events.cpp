@@ -1,8 +1,11 @@
 // Drawing the storm's events and writing them out.
 #include "tests/storm/storm_events.h"
 
+#include "platform/qt/convert.h"
 #include "tests/storm/storm_model.h"
 #include "window/BoardView.h"
+
+#include <QKeySequence>
 
 #include <algorithm>
 #include <array>
@@ -54,37 +57,72 @@ const std::array<const char*, 30> OddTexts{
     "+-8",   "--8", "8.0", "1e3", "abc", "８",    "１０",      "　8",        "0x-1", "$ 8",
     "0b101", "08",  "+0",  "-0",  "0xg", "$fFfF", "x7FFFFFFF", "-x80000000", "٣",    "𝟖"};
 
-// The keys a person uses to move around the window and play from the keyboard, and the window's
-// own keys: take-back, replay, hint, last move, random position and help.
+// The keys a person presses: every key of the window's table of commands, which moves the focus,
+// the board's cursor, acts or reads out, and Esc, which no command takes and which closes a box.
 struct NamedKey {
     Qt::Key Code;
     Qt::KeyboardModifiers Modifiers;
-    const char* Name;
+    std::string Name;
 };
-constexpr std::size_t KeyCount = 18;
-const std::array<NamedKey, KeyCount> Keys{{
-    {Qt::Key_Tab, Qt::NoModifier, "Tab"},
-    {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"},
-    {Qt::Key_Left, Qt::NoModifier, "Left"},
-    {Qt::Key_Right, Qt::NoModifier, "Right"},
-    {Qt::Key_Up, Qt::NoModifier, "Up"},
-    {Qt::Key_Down, Qt::NoModifier, "Down"},
-    {Qt::Key_Home, Qt::NoModifier, "Home"},
-    {Qt::Key_End, Qt::NoModifier, "End"},
-    {Qt::Key_Space, Qt::NoModifier, "Space"},
-    {Qt::Key_Return, Qt::NoModifier, "Return"},
-    {Qt::Key_Escape, Qt::NoModifier, "Esc"},
-    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
-    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
-    {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
-    {Qt::Key_H, Qt::NoModifier, "H"},
-    {Qt::Key_L, Qt::NoModifier, "L"},
-    {Qt::Key_N, Qt::NoModifier, "N"},
-    {Qt::Key_F1, Qt::NoModifier, "F1"},
-}};
+
+const std::vector<NamedKey>& Keys() {
+    static const std::vector<NamedKey> keys = [] {
+        std::vector<NamedKey> made;
+        const auto add = [&made](Qt::Key code, Qt::KeyboardModifiers modifiers) {
+            const bool known = std::any_of(made.begin(), made.end(), [&](const NamedKey& key) {
+                return key.Code == code && key.Modifiers == modifiers;
+            });
+            if (!known) {
+                made.push_back(
+                    {code, modifiers, QKeySequence(modifiers | code).toString().toStdString()});
+            }
+        };
+        for (const Command& command : TForm1::Commands()) {
+            for (const KeyChord& chord : command.Keys) {
+                add(platform::QtKeyOf(chord.Key), platform::QtModifiersOf(chord.Required));
+            }
+        }
+        add(Qt::Key_Escape, Qt::NoModifier);
+        return made;
+    }();
+    return keys;
+}
+
+// How often a key is drawn: Tab and the arrows most, so that the focus gets around and the cursor
+// travels; on the board, the arrows and the keys that act. In a game, take-back and replay often
+// enough to walk a game back to its start and forward to its end; a new position and the help box
+// seldom, as they end the game or only show a box.
+double KeyWeight(const NamedKey& key, bool onBoard, bool inGame) {
+    const bool ctrl = key.Modifiers.testFlag(Qt::ControlModifier);
+    switch (key.Code) {
+    case Qt::Key_Tab:
+        return key.Modifiers.testFlag(Qt::ShiftModifier) ? (onBoard ? 1 : 2) : (onBoard ? 1 : 4);
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return ctrl ? (onBoard ? 1 : 0.3) : (onBoard ? 4 : 2);
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return onBoard ? 4 : 2;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+        return onBoard ? 3 : 2;
+    case Qt::Key_Z:
+        return ctrl && !key.Modifiers.testFlag(Qt::ShiftModifier) ? (inGame ? 3 : 0.5) : 1;
+    case Qt::Key_R:
+    case Qt::Key_B:
+    case Qt::Key_V:
+        return onBoard ? 0.5 : 0.2;
+    case Qt::Key_N:
+        return 0.3;
+    case Qt::Key_F1:
+        return 0.2;
+    default:
+        return 1;
+    }
+}
 
 std::string KeyName(Qt::Key code, Qt::KeyboardModifiers modifiers) {
-    for (const NamedKey& key : Keys) {
+    for (const NamedKey& key : Keys()) {
         if (key.Code == code && key.Modifiers == modifiers) {
             return key.Name;
         }
@@ -492,18 +530,12 @@ StormEvent StormGenerator::Next(const TForm1& form) {
         return event;
     default: {
         event.Kind = EventKind::Key;
-        // Tab and the arrows most, so that the focus gets around and the cursor travels; on the
-        // board, the arrows and the keys that act. In a game, take-back and replay often enough
-        // to walk a game back to its start and forward to its end; a new position and the help
-        // box seldom, as they end the game or only show a box.
-        const double back = form.Game().Playing() != 0 ? 3 : 0.5;
-        const std::array<double, KeyCount> keyWeights =
-            form.CursorShown() ? std::array<double, KeyCount>{1, 1, 4,    4, 4, 4, 1, 1,   3,
-                                                              3, 1, back, 1, 1, 1, 1, 0.3, 0.2}
-                               : std::array<double, KeyCount>{4, 2, 2,    2, 2, 2, 1, 1,   2,
-                                                              2, 1, back, 1, 1, 1, 1, 0.3, 0.2};
+        std::vector<double> keyWeights;
+        for (const NamedKey& key : Keys()) {
+            keyWeights.push_back(KeyWeight(key, form.CursorShown(), form.Game().Playing() != 0));
+        }
         std::discrete_distribution<int> key(keyWeights.begin(), keyWeights.end());
-        const NamedKey& chosen = Keys[static_cast<std::size_t>(key(Random))];
+        const NamedKey& chosen = Keys()[static_cast<std::size_t>(key(Random))];
         event.KeyCode = chosen.Code;
         event.Modifiers = chosen.Modifiers;
         return event;
