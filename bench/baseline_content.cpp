@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QWidget>
 
 namespace {
@@ -27,6 +28,10 @@ QFont Face(const char* family, int pixels) {
     font.setFamilies({QString::fromUtf8(family), QStringLiteral("IPAPGothic")});
     font.setPixelSize(pixels);
     return font;
+}
+
+QRect Geometry(const ControlPlace& place) {
+    return {place.Left, place.Top, place.Width, place.Height};
 }
 
 } // namespace
@@ -41,7 +46,7 @@ int main(int argc, char** argv) {
     auto* panel = new QFrame(&window);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setAutoFillBackground(true);
-    panel->setGeometry(600, 8, 150, 600);
+    panel->setGeometry(Geometry(Panel1Place));
     for (const PanelLabel& text : PanelLabels) {
         auto* label = new QLabel(QString::fromUtf8(text.Caption), panel);
         label->move(text.Left, text.Top);
@@ -50,27 +55,27 @@ int main(int argc, char** argv) {
     // The status label, empty at the start.
     auto* status = new QLabel(panel);
     status->setFont(Face("IPAGothic", 19));
-    status->setGeometry(16, 288, 10, 19);
+    status->setGeometry(Geometry(Label16Place));
 
-    const auto countBox = [panel](int top) {
+    const auto countBox = [panel](const ControlPlace& place) {
         auto* box = new QLineEdit(QStringLiteral("8"), panel);
         box->setFont(Face("DejaVu Sans", 19));
-        box->setGeometry(24, top, 65, 31);
+        box->setGeometry(Geometry(place));
         return box;
     };
-    auto* rows = countBox(332);
-    countBox(388);
+    auto* rows = countBox(Edit1Place);
+    countBox(Edit2Place);
     auto* set = new QPushButton(QStringLiteral("ＳＥＴ"), panel);
     set->setFont(Face("IPAPGothic", 16));
-    set->setGeometry(24, 425, 75, 25);
+    set->setGeometry(Geometry(Button1Place));
     auto* black = new QRadioButton(QStringLiteral("先手 / 黒"), panel);
-    black->setGeometry(24, 464, 113, 17);
+    black->setGeometry(Geometry(RadioButton1Place));
     black->setChecked(true);
     auto* white = new QRadioButton(QStringLiteral("後手 / 白"), panel);
-    white->setGeometry(24, 497, 113, 17);
+    white->setGeometry(Geometry(RadioButton2Place));
     auto* play = new QPushButton(QStringLiteral("ＰＬＡＹ"), panel);
     play->setFont(Face("IPAGothic", 16));
-    play->setGeometry(24, 520, 75, 25);
+    play->setGeometry(Geometry(Button2Place));
 
     window.show();
     rows->setFocus();

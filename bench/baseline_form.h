@@ -2,6 +2,8 @@
 // game's form colour, which the start-up probe waits for.
 #pragma once
 
+#include "window/panel_layout.h"
+
 #include <QColor>
 #include <QPalette>
 #include <QString>
@@ -13,5 +15,5 @@ inline void SetUpBaselineWindow(QWidget& window, const QString& title) {
     palette.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
-    window.resize(742, 600);
+    window.resize(FormClientWidth, FormClientHeight);
 }

@@ -77,22 +77,33 @@ client_only "$WINDOW" 0 0 600 600 || fail "the blank board square is not the sch
 commonest() { client_colours "$@" | sort -rn | head -n 1 | awk '{print $2}'; }
 box_active() {
     shot
-    [ "$(commonest $((PANEL_X + 27)) $((PANEL_Y + 391)) 59 25)" = "$BASE" ]
+    [ "$(commonest $((PANEL_X + EDIT2_X + 3)) $((PANEL_Y + EDIT2_Y + 3)) $((EDIT2_W - 6)) $((EDIT2_H - 6)))" = "$BASE" ]
 }
 xdotool windowfocus --sync "$MAIN"
 retry "$E2E_TIMEOUT" box_active || fail "the count boxes never showed the scheme's base colour $BASE"
 
 # Every text of the panel: the instructions, the two count labels, the two counts in their boxes,
 # SET, both radio buttons and PLAY.
-text_contrast "instructions" $((PANEL_X + 8)) $((PANEL_Y + 16)) 128 256 "$WINDOW"
-text_contrast "rows label" $((PANEL_X + 24)) $((PANEL_Y + 313)) 34 13 "$WINDOW"
-text_contrast "columns label" $((PANEL_X + 24)) $((PANEL_Y + 369)) 34 13 "$WINDOW"
-text_contrast "rows box" $((PANEL_X + 27)) $((PANEL_Y + 335)) 59 25 "$BASE"
-text_contrast "columns box" $((PANEL_X + 27)) $((PANEL_Y + 391)) 59 25 "$BASE"
-text_contrast "SET" $((PANEL_X + 27)) $((PANEL_Y + 428)) 69 19
-text_contrast "first move" $((PANEL_X + 40)) $((PANEL_Y + 464)) 97 17 "$WINDOW"
-text_contrast "second move" $((PANEL_X + 40)) $((PANEL_Y + 497)) 97 17 "$WINDOW"
-text_contrast "PLAY" $((PANEL_X + 27)) $((PANEL_Y + 523)) 69 19
+# The labels' places: the instructions' thirteen lines as one area, and the two count labels.
+mapfile -t labels < <(label_places)
+((${#labels[@]} == 15)) || fail "the layout names ${#labels[@]} labels, not 15"
+read -r ix iy iw ih < <(printf '%s\n' "${labels[@]:0:13}" |
+    awk 'NR == 1 || $1 < l { l = $1 } NR == 1 || $2 < t { t = $2 }
+         $1 + $3 > r { r = $1 + $3 } $2 + $4 > b { b = $2 + $4 }
+         END { print l, t, r - l, b - t }')
+text_contrast "instructions" $((PANEL_X + ix)) $((PANEL_Y + iy)) "$iw" "$ih" "$WINDOW"
+for entry in "rows label:${labels[13]}" "columns label:${labels[14]}"; do
+    read -r lx ly lw lh <<<"${entry#*:}"
+    text_contrast "${entry%%:*}" $((PANEL_X + lx)) $((PANEL_Y + ly)) "$lw" "$lh" "$WINDOW"
+done
+# inside NAME X Y W H [BACKGROUND]: the text within a control's 3-pixel frame.
+inside() { text_contrast "$1" $((PANEL_X + $2 + 3)) $((PANEL_Y + $3 + 3)) $(($4 - 6)) $(($5 - 6)) "${6:-}"; }
+inside "rows box" "$EDIT1_X" "$EDIT1_Y" "$EDIT1_W" "$EDIT1_H" "$BASE"
+inside "columns box" "$EDIT2_X" "$EDIT2_Y" "$EDIT2_W" "$EDIT2_H" "$BASE"
+inside "SET" "$SET_X" "$SET_Y" "$SET_W" "$SET_H"
+text_contrast "first move" $((PANEL_X + BLACK_X + RADIO_TEXT)) $((PANEL_Y + BLACK_Y)) $((BLACK_W - RADIO_TEXT)) "$BLACK_H" "$WINDOW"
+text_contrast "second move" $((PANEL_X + WHITE_X + RADIO_TEXT)) $((PANEL_Y + WHITE_Y)) $((WHITE_W - RADIO_TEXT)) "$WHITE_H" "$WINDOW"
+inside "PLAY" "$PLAY_X" "$PLAY_Y" "$PLAY_W" "$PLAY_H"
 
 # cursor_shown ROW COL: the keyboard cursor's blue frame shows in the cell's top-left corner.
 cursor_shown() {

@@ -61,7 +61,7 @@ expect_box_reads() {
 # The whole panel, as far as the window shows it.
 read_panel() {
     shot panel
-    ocr panel $((OX + PANEL_X)) $((OY + PANEL_Y)) 142 560
+    ocr panel $((OX + PANEL_X)) $((OY + PANEL_Y)) $((FORM_W - PANEL_X)) 560
 }
 
 scenario_run() {
@@ -161,7 +161,7 @@ screenshots() {
         [ "$language" = ja ] && out=$japanese
         start_with "--lang=$language"
         shot
-        convert "$SHOT" -crop "142x600+$((OX + PANEL_X))+$OY" +repage -strip "$out"
+        convert "$SHOT" -crop "$((FORM_W - PANEL_X))x$FORM_H+$((OX + PANEL_X))+$OY" +repage -strip "$out"
         log "saved $out"
         finish_game
     done

@@ -75,7 +75,7 @@ scenario_long_count() {
     local digits
     digits=$(printf '1%.0s' {1..1200})
     xdotool windowfocus --sync "$MAIN"
-    click_panel 32 $((332 + 15))
+    click_box 1
     xdotool key --clearmodifiers ctrl+a
     xdotool type --delay 1 -- "${digits}x"
     press_set

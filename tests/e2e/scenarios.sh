@@ -33,7 +33,7 @@ screenshot() {
     retry "$E2E_TIMEOUT" label_shows_text || fail "no answer to the first move"
     no_box || fail "the game ended early"
     shot
-    convert "$SHOT" -crop "742x600+$OX+$OY" +repage -strip "$out"
+    convert "$SHOT" -crop "${FORM_W}x$FORM_H+$OX+$OY" +repage -strip "$out"
     log "saved $out"
 }
 

@@ -12,8 +12,8 @@ using MainWindow = GameWindowTest;
 TEST_F(MainWindow, CaptionSizeAndColour) {
     EXPECT_TRUE(Form->Caption().starts_with("Kelvaro's Game ver.1.2  "));
     EXPECT_GT(Form->Caption().size(), std::string("Kelvaro's Game ver.1.2  ").size());
-    EXPECT_EQ(Form->ClientWidth(), 742);
-    EXPECT_EQ(Form->ClientHeight(), 600);
+    EXPECT_EQ(Form->ClientWidth(), FormClientWidth);
+    EXPECT_EQ(Form->ClientHeight(), FormClientHeight);
     EXPECT_EQ(Form->Color(), platform::clBtnFace);
     EXPECT_TRUE(Form->HasIcon());
 }
@@ -30,60 +30,68 @@ TEST_F(MainWindow, StartsInSetUpModeWithNoBoard) {
     EXPECT_TRUE(Form->Edit1->Focused());
 }
 
-// Labels size themselves to their text, so for them the table's size is the least they may be.
+// Every control at its place in the window's layout (window/panel_layout.h), in its font and with
+// its text. Labels size themselves to their text, so for them the layout's size is the least they
+// may be.
 TEST_F(MainWindow, EveryControlSitsWhereItShouldWithItsTextAndFont) {
     struct Row {
         const char* Name;
         platform::TControl* Control;
-        int Left, Top, Width, Height;
+        ControlPlace Place;
         std::string Text;
         const char* Family;
         int PixelSize;
         bool SizedToText;
     };
+    const auto line = [](const char* name, platform::TControl* control, std::size_t index) {
+        const PanelLabel& place = PanelLabels[index];
+        return Row{name,          control,       {place.Left, place.Top, place.Width, place.Height},
+                   place.Caption, "DejaVu Sans", 11,
+                   true};
+    };
     const Row rows[] = {
-        {"Panel1", Form->Panel1, 600, 8, 150, 600, "", nullptr, 0, false},
-        {"Label3", Form->Label3, 8, 16, 119, 13, PanelLabels[0].Caption, "DejaVu Sans", 11, true},
-        {"Label4", Form->Label4, 8, 35, 122, 13, PanelLabels[1].Caption, "DejaVu Sans", 11, true},
-        {"Label5", Form->Label5, 8, 54, 117, 13, PanelLabels[2].Caption, "DejaVu Sans", 11, true},
-        {"Label6", Form->Label6, 8, 73, 49, 13, PanelLabels[3].Caption, "DejaVu Sans", 11, true},
-        {"Label7", Form->Label7, 8, 92, 128, 13, PanelLabels[4].Caption, "DejaVu Sans", 11, true},
-        {"Label8", Form->Label8, 8, 112, 52, 13, PanelLabels[5].Caption, "DejaVu Sans", 11, true},
-        {"Label9", Form->Label9, 8, 131, 124, 13, PanelLabels[6].Caption, "DejaVu Sans", 11, true},
-        {"Label10", Form->Label10, 8, 152, 118, 13, PanelLabels[7].Caption, "DejaVu Sans", 11,
+        {"Panel1", Form->Panel1, Panel1Place, "", nullptr, 0, false},
+        line("Label3", Form->Label3, 0),
+        line("Label4", Form->Label4, 1),
+        line("Label5", Form->Label5, 2),
+        line("Label6", Form->Label6, 3),
+        line("Label7", Form->Label7, 4),
+        line("Label8", Form->Label8, 5),
+        line("Label9", Form->Label9, 6),
+        line("Label10", Form->Label10, 7),
+        line("Label11", Form->Label11, 8),
+        line("Label15", Form->Label15, 9),
+        line("Label12", Form->Label12, 10),
+        line("Label13", Form->Label13, 11),
+        line("Label14", Form->Label14, 12),
+        {"Label16",
+         Form->Label16,
+         {Label16Place.Left, Label16Place.Top, 0, 0},
+         "",
+         "IPAGothic",
+         19,
          true},
-        {"Label11", Form->Label11, 8, 176, 123, 13, PanelLabels[8].Caption, "DejaVu Sans", 11,
-         true},
-        {"Label15", Form->Label15, 8, 200, 111, 13, PanelLabels[9].Caption, "DejaVu Sans", 11,
-         true},
-        {"Label12", Form->Label12, 8, 219, 109, 13, PanelLabels[10].Caption, "DejaVu Sans", 11,
-         true},
-        {"Label13", Form->Label13, 8, 238, 113, 13, PanelLabels[11].Caption, "DejaVu Sans", 11,
-         true},
-        {"Label14", Form->Label14, 8, 257, 52, 13, PanelLabels[12].Caption, "DejaVu Sans", 11,
-         true},
-        {"Label16", Form->Label16, 16, 288, 0, 0, "", "IPAGothic", 19, true},
-        {"Label1", Form->Label1, 24, 313, 34, 13, PanelLabels[13].Caption, "DejaVu Sans", 11, true},
-        {"Edit1", Form->Edit1, 24, 332, 65, 31, "8", "DejaVu Sans", 19, false},
-        {"Label2", Form->Label2, 24, 369, 34, 13, PanelLabels[14].Caption, "DejaVu Sans", 11, true},
-        {"Edit2", Form->Edit2, 24, 388, 65, 31, "8", "DejaVu Sans", 19, false},
-        {"Button1", Form->Button1, 24, 425, 75, 25, "ＳＥＴ", "IPAPGothic", 16, false},
-        {"RadioButton1", Form->RadioButton1, 24, 464, 113, 17, "先手 / 黒", "DejaVu Sans", 11,
+        line("Label1", Form->Label1, 13),
+        {"Edit1", Form->Edit1, Edit1Place, "8", "DejaVu Sans", 19, false},
+        line("Label2", Form->Label2, 14),
+        {"Edit2", Form->Edit2, Edit2Place, "8", "DejaVu Sans", 19, false},
+        {"Button1", Form->Button1, Button1Place, "ＳＥＴ", "IPAPGothic", 16, false},
+        {"RadioButton1", Form->RadioButton1, RadioButton1Place, "先手 / 黒", "DejaVu Sans", 11,
          false},
-        {"RadioButton2", Form->RadioButton2, 24, 497, 113, 17, "後手 / 白", "DejaVu Sans", 11,
+        {"RadioButton2", Form->RadioButton2, RadioButton2Place, "後手 / 白", "DejaVu Sans", 11,
          false},
-        {"Button2", Form->Button2, 24, 520, 75, 25, "ＰＬＡＹ", "IPAGothic", 16, false},
+        {"Button2", Form->Button2, Button2Place, "ＰＬＡＹ", "IPAGothic", 16, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Name);
-        EXPECT_EQ(row.Control->Left(), row.Left);
-        EXPECT_EQ(row.Control->Top(), row.Top);
+        EXPECT_EQ(row.Control->Left(), row.Place.Left);
+        EXPECT_EQ(row.Control->Top(), row.Place.Top);
         if (row.SizedToText) {
-            EXPECT_GE(row.Control->Width(), row.Width);
-            EXPECT_GE(row.Control->Height(), row.Height);
+            EXPECT_GE(row.Control->Width(), row.Place.Width);
+            EXPECT_GE(row.Control->Height(), row.Place.Height);
         } else {
-            EXPECT_EQ(row.Control->Width(), row.Width);
-            EXPECT_EQ(row.Control->Height(), row.Height);
+            EXPECT_EQ(row.Control->Width(), row.Place.Width);
+            EXPECT_EQ(row.Control->Height(), row.Place.Height);
         }
         QWidget* widget = platform::WidgetOf(*row.Control);
         if (row.Family != nullptr) {
@@ -131,9 +139,9 @@ TEST_F(MainWindow, EnlargingTheWindowMovesNothing) {
     ASSERT_TRUE(Set("8", "8").empty());
     Form->SetClientSize(1000, 800);
     QTest::qWait(20);
-    EXPECT_EQ(Form->Panel1->Left(), 600);
-    EXPECT_EQ(Form->Panel1->Top(), 8);
-    EXPECT_EQ(Form->Button1->Left(), 24);
+    EXPECT_EQ(Form->Panel1->Left(), Panel1Place.Left);
+    EXPECT_EQ(Form->Panel1->Top(), Panel1Place.Top);
+    EXPECT_EQ(Form->Button1->Left(), Button1Place.Left);
     EXPECT_EQ(PixelAt(60, 60), FrameColour);
     EXPECT_EQ(PixelAt(61, 61), BoardColour);
     EXPECT_EQ(PixelAt(800, 700), platform::ColorToRGB(platform::clBtnFace));

@@ -65,9 +65,9 @@ place() {
 
 # --- The status label ---------------------------------------------------------------------------
 
-# The label's own box is 10 x 19 at panel 16, 288, but it grows with its text; this area holds
-# any nim value the game can show and nothing else.
-readonly LABEL_X=$((PANEL_X + 16)) LABEL_Y=$((PANEL_Y + 288)) LABEL_W=48 LABEL_H=19
+# The label's own box grows with its text; this area, as wide as "*1023", holds any nim value the
+# game can show and nothing else.
+readonly LABEL_X=$((PANEL_X + STATUS_X)) LABEL_Y=$((PANEL_Y + STATUS_Y)) LABEL_W=48 LABEL_H=$STATUS_H
 
 label_empty() {
     shot

@@ -99,26 +99,65 @@ click() {
     xdotool mousemove --sync "$(screen_x "$1")" "$(screen_y "$2")" click "${3:-1}"
 }
 
-# Controls, by their place on the panel (the panel sits at client 600, 8).
-readonly PANEL_X=600 PANEL_Y=8
+# The window's layout as window/panel_layout.h writes it, which the window itself reads.
+LAYOUT_FILE=$E2E_DIR/../../window/panel_layout.h
+
+# control_place NAME: a control's place, "LEFT TOP WIDTH HEIGHT", from its NAMEPlace line (the
+# panel's in the client area, every other control's in the panel).
+control_place() {
+    local place
+    place=$(sed -nE "s/^inline constexpr ControlPlace $1Place\{([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)\};.*/\1 \2 \3 \4/p" "$LAYOUT_FILE")
+    [ -n "$place" ] || fail "no place for $1 in ${LAYOUT_FILE##*/}"
+    echo "$place"
+}
+
+# label_places: the places of the panel's labels, "LEFT TOP WIDTH HEIGHT" a line, in the order
+# of the layout's table: the thirteen lines of the instructions, then the two count labels.
+label_places() {
+    sed -nE 's/^ *\{([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+), KELVARO_TEXT\(.*/\1 \2 \3 \4/p' "$LAYOUT_FILE"
+}
+
+# The client area's size.
+FORM_W=$(sed -nE 's/^inline constexpr int FormClientWidth = ([0-9]+);.*/\1/p' "$LAYOUT_FILE")
+FORM_H=$(sed -nE 's/^inline constexpr int FormClientHeight = ([0-9]+);.*/\1/p' "$LAYOUT_FILE")
+[ -n "$FORM_W" ] && [ -n "$FORM_H" ] || fail "no client size in ${LAYOUT_FILE##*/}"
+readonly FORM_W FORM_H
+
+# Controls, by their place on the panel: NAME_X NAME_Y NAME_W NAME_H for each.
+read -r PANEL_X PANEL_Y _ _ <<<"$(control_place Panel1)"
+read -r EDIT1_X EDIT1_Y EDIT1_W EDIT1_H <<<"$(control_place Edit1)"
+read -r EDIT2_X EDIT2_Y EDIT2_W EDIT2_H <<<"$(control_place Edit2)"
+read -r SET_X SET_Y SET_W SET_H <<<"$(control_place Button1)"
+read -r BLACK_X BLACK_Y BLACK_W BLACK_H <<<"$(control_place RadioButton1)"
+read -r WHITE_X WHITE_Y WHITE_W WHITE_H <<<"$(control_place RadioButton2)"
+read -r PLAY_X PLAY_Y PLAY_W PLAY_H <<<"$(control_place Button2)"
+read -r STATUS_X STATUS_Y _ STATUS_H <<<"$(control_place Label16)"
+readonly PANEL_X PANEL_Y EDIT1_X EDIT1_Y EDIT1_W EDIT1_H EDIT2_X EDIT2_Y EDIT2_W EDIT2_H
+readonly SET_X SET_Y SET_W SET_H BLACK_X BLACK_Y BLACK_W BLACK_H WHITE_X WHITE_Y WHITE_W WHITE_H
+readonly PLAY_X PLAY_Y PLAY_W PLAY_H STATUS_X STATUS_Y STATUS_H
+# A radio button's circle is at its left, its text after it.
+readonly RADIO_TEXT=16
+
 click_panel() { click $((PANEL_X + $1)) $((PANEL_Y + $2)); }
-press_set() { click_panel 61 437; }
-press_play() { click_panel 61 532; }
-choose_black() { click_panel 40 472; }
-choose_white() { click_panel 40 505; }
+press_set() { click_panel $((SET_X + SET_W / 2)) $((SET_Y + SET_H / 2)); }
+press_play() { click_panel $((PLAY_X + PLAY_W / 2)) $((PLAY_Y + PLAY_H / 2)); }
+choose_black() { click_panel $((BLACK_X + RADIO_TEXT)) $((BLACK_Y + BLACK_H / 2)); }
+choose_white() { click_panel $((WHITE_X + RADIO_TEXT)) $((WHITE_Y + WHITE_H / 2)); }
+# click_box EDIT: a click into edit box 1 (rows) or 2 (columns), near its left end.
+click_box() {
+    case $1 in
+    1) click_panel $((EDIT1_X + 8)) $((EDIT1_Y + EDIT1_H / 2)) ;;
+    2) click_panel $((EDIT2_X + 8)) $((EDIT2_Y + EDIT2_H / 2)) ;;
+    *) fail "no edit box $1" ;;
+    esac
+}
 
 # type_into EDIT TEXT: replaces the text of edit box 1 (rows) or 2 (columns).
 type_into() {
-    local top
-    case $1 in
-    1) top=332 ;;
-    2) top=388 ;;
-    *) fail "no edit box $1" ;;
-    esac
     # A closed box leaves the X input focus on no window at all, and with no window manager
     # nothing gives it back: hand it to the main window before typing.
     xdotool windowfocus --sync "$MAIN"
-    click_panel 32 $((top + 15))
+    click_box "$1"
     xdotool key --clearmodifiers ctrl+a
     if [ -n "$2" ]; then
         xdotool type --delay 20 -- "$2"

@@ -189,13 +189,13 @@ scenario_help() {
     press_set
     board_layout 8 8
     expect_grid
-    crop window-before 0 0 742 600
+    crop window-before 0 0 "$FORM_W" "$FORM_H"
     keys F1
     await_box
     log "help box ${BW}x$BH"
     ((BH > 300)) || fail "the help box is only $BH pixels high"
     box_centred || fail "the help box is not at the centre of the screen"
     close_box
-    retry "$E2E_TIMEOUT" unchanged window-before 0 0 742 600 ||
+    retry "$E2E_TIMEOUT" unchanged window-before 0 0 "$FORM_W" "$FORM_H" ||
         fail "the window differs after the help box closed"
 }

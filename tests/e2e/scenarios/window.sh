@@ -10,7 +10,7 @@ scenario_start() {
     local caption
     caption=$(xdotool getwindowname "$MAIN")
     [[ $caption == "Kelvaro's Game ver.1.2  "* ]] || fail "caption is '$caption'"
-    [ "${WIN_W}x$WIN_H" = 742x600 ] || fail "client area is ${WIN_W}x$WIN_H, not 742x600"
+    [ "${WIN_W}x$WIN_H" = "${FORM_W}x$FORM_H" ] || fail "client area is ${WIN_W}x$WIN_H, not ${FORM_W}x$FORM_H"
     framed_centred "$MAIN" "$OX" "$OY" "$WIN_W" "$WIN_H" ||
         fail "window at $OX,$OY is not centred on the ${SCREEN_W}x$SCREEN_H screen"
     xprop -id "$MAIN" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32x32 icon"
@@ -30,9 +30,9 @@ scenario_start() {
     click 300 300
     click 100 500 3
     press_play
-    crop columns_before $((PANEL_X + 24)) $((PANEL_Y + 388)) 65 31
+    crop columns_before $((PANEL_X + EDIT2_X)) $((PANEL_Y + EDIT2_Y)) "$EDIT2_W" "$EDIT2_H"
     type_into 2 9
-    retry "$E2E_TIMEOUT" changed columns_before $((PANEL_X + 24)) $((PANEL_Y + 388)) 65 31 ||
+    retry "$E2E_TIMEOUT" changed columns_before $((PANEL_X + EDIT2_X)) $((PANEL_Y + EDIT2_Y)) "$EDIT2_W" "$EDIT2_H" ||
         fail "the column count does not show what was typed"
     no_box || fail "a box appeared before the first SET"
     crop square_after 0 0 600 600
@@ -59,7 +59,7 @@ scenario_resize() {
     press_play
     expect_board BW.. B..W
     label_reads '*2' || fail "the status label does not read *2"
-    crop controls_before 600 330 142 270
+    crop controls_before "$PANEL_X" 330 $((FORM_W - PANEL_X)) $((FORM_H - 330))
 
     xdotool windowsize "$MAIN" 900 700
     retry "$E2E_TIMEOUT" sized 900 700 || fail "the window is ${WIN_W}x$WIN_H after the resize"
@@ -71,7 +71,7 @@ scenario_resize() {
     expect_board BW.. B..W
     [ "$(client_pixel 598 300)$(client_pixel 599 300)" = "$RED$BLACK" ] || fail "the square's right edge moved"
     [ "$(client_pixel 300 598)$(client_pixel 300 599)" = "$RED$BLACK" ] || fail "the square's bottom edge moved"
-    retry "$E2E_TIMEOUT" unchanged controls_before 600 330 142 270 || fail "the controls moved with the resize"
+    retry "$E2E_TIMEOUT" unchanged controls_before "$PANEL_X" 330 $((FORM_W - PANEL_X)) $((FORM_H - 330)) || fail "the controls moved with the resize"
     # The new room right of the panel and below it is plain form colour.
     client_only "$FORM" 760 0 140 700 || fail "the new right part is not blank"
     client_only "$FORM" 0 620 900 80 || fail "the new bottom part is not blank"
