@@ -65,6 +65,11 @@ public:
     // Alt pressed alone are not. Keys pressed in a message box belong to the box.
     TKeyEvent OnKeyDown;
     bool KeyPreview = false;
+    // Runs once each time the shown window closes, however it closes: Close, its close button,
+    // and for the main form while Run runs also SIGTERM, SIGINT, SIGHUP and the window's
+    // destruction by another program. So a program can keep its settings at the end. Closing a
+    // window that is not shown runs nothing.
+    TNotifyEvent OnClose;
 
     // Runs OnCreate through the event dispatcher; called by TApplication::CreateForm.
     void DoCreate();
