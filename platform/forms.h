@@ -86,8 +86,8 @@ struct TTranslations {
     std::string Context;
 };
 
-// What the program tells the framework about itself: what --help and --version say, and where
-// its translations are.
+// What the program tells the framework about itself: what --help and --version say, where its
+// translations are, and what its settings are called.
 struct TProgramInfo {
     std::string Name;    // "Kelvaro's Game"
     std::string Version; // the game's is the build's PROJECT_VERSION
@@ -98,6 +98,11 @@ struct TProgramInfo {
     // A paragraph of the program's own that --help prints after the options, with %1 where the
     // name of its manual page goes; none when empty.
     std::string HelpNote;
+    // The name of the folder and the file of the program's settings (platform/settings.h):
+    // "kelvaro" keeps them in ~/.config/kelvaro/kelvaro.conf. A program that gives none keeps no
+    // settings, so that nothing is written into a person's folders unless a program asks. (Its
+    // initialiser lets a brace list that stops at HelpNote leave it out without a warning.)
+    std::string SettingsName = {};
 };
 
 class TApplication {
