@@ -80,6 +80,12 @@ public:
     // language's form. The screen shows what it did.
     void SetAccessibleName(const TText& name);
 
+    // A disabled control takes no input, from the mouse or the keyboard, and never the focus; it
+    // shows greyed. Enabled is the control's own state, as SetEnabled last set it: a control on a
+    // disabled parent takes no input either, whatever it says.
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+
     TWinControl* Parent() const { return ParentControl; }
     Impl& Internals() { return *Self; }
 
@@ -148,7 +154,9 @@ public:
     explicit TButton(TWinControl* parent);
     std::string Caption() const;
     void SetCaption(const TText& caption);
-    // Runs OnClick as a press of the button would, through the framework's event dispatcher.
+    // Runs OnClick as a press of the button would, through the framework's event dispatcher; on
+    // a button that takes no input (disabled, or on a disabled parent) it does nothing, as a press
+    // could not reach it.
     void Click();
     TNotifyEvent OnClick;
 };

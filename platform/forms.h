@@ -65,6 +65,11 @@ public:
     // Alt pressed alone are not. Keys pressed in a message box belong to the box.
     TKeyEvent OnKeyDown;
     bool KeyPreview = false;
+    // Runs once each time the shown window closes, however it closes: Close, its close button,
+    // and for the main form while Run runs also SIGTERM, SIGINT, SIGHUP and the window's
+    // destruction by another program. So a program can keep its settings at the end. Closing a
+    // window that is not shown runs nothing.
+    TNotifyEvent OnClose;
 
     // Runs OnCreate through the event dispatcher; called by TApplication::CreateForm.
     void DoCreate();
@@ -81,8 +86,8 @@ struct TTranslations {
     std::string Context;
 };
 
-// What the program tells the framework about itself: what --help and --version say, and where
-// its translations are.
+// What the program tells the framework about itself: what --help and --version say, where its
+// translations are, and what its settings are called.
 struct TProgramInfo {
     std::string Name;    // "Kelvaro's Game"
     std::string Version; // the game's is the build's PROJECT_VERSION
@@ -93,6 +98,11 @@ struct TProgramInfo {
     // A paragraph of the program's own that --help prints after the options, with %1 where the
     // name of its manual page goes; none when empty.
     std::string HelpNote;
+    // The name of the folder and the file of the program's settings (platform/settings.h):
+    // "kelvaro" keeps them in ~/.config/kelvaro/kelvaro.conf. A program that gives none keeps no
+    // settings, so that nothing is written into a person's folders unless a program asks. (Its
+    // initialiser lets a brace list that stops at HelpNote leave it out without a warning.)
+    std::string SettingsName = {};
 };
 
 class TApplication {

@@ -42,10 +42,14 @@ QPalette WithTextColour(QPalette palette, TColor colour) {
             return palette;
         }
     }
+    // The disabled group keeps the style's own, greyed text, so that a control that takes no input
+    // looks it, as on the old framework, whatever colour its font asks for.
     const QColor text = QColor::fromRgb(ToQRgb(colour));
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::ButtonText, text);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+    }
     return palette;
 }
 
@@ -290,6 +294,16 @@ void TControl::SetAccessibleName(const TText& name) {
     Internals().Widget->setAccessibleName(ToQString(name.Resolved()));
 }
 
+// Qt keeps a widget's own state apart from its parents': WA_ForceDisabled is what setEnabled set
+// on this widget, where isEnabled() also says whether a parent is disabled.
+bool TControl::Enabled() const {
+    return !Self->Widget->testAttribute(Qt::WA_ForceDisabled);
+}
+
+void TControl::SetEnabled(bool enabled) {
+    Self->Widget->setEnabled(enabled);
+}
+
 TPanel::TPanel(TWinControl* parent) : TWinControl(parent, std::make_unique<Impl>(new PanelWidget)) {
     Internals().Widget->setFocusPolicy(Qt::NoFocus);
 }
@@ -383,6 +397,9 @@ void TButton::SetCaption(const TText& caption) {
 }
 
 void TButton::Click() {
+    if (!Internals().Widget->isEnabled()) {
+        return;
+    }
     Application->Dispatch([this] {
         if (OnClick) {
             OnClick(this);

@@ -97,6 +97,18 @@ bool FormImpl::KeyPressed(TKey key, TShiftState shift) {
 }
 
 void FormImpl::WidgetClosed() {
+    // The window system's close request may come after the window has closed (a second press of
+    // its close button, one request from the session and one from the window manager), and Qt
+    // hands it on as a close event all the same. Only the shown window's close is the form's;
+    // Qt hides the window once the event is over.
+    TForm* form = Form;
+    if (form != nullptr && Widget->isVisible()) {
+        TApplication::Dispatch([form] {
+            if (form->OnClose) {
+                form->OnClose(form);
+            }
+        });
+    }
     if (Closed) {
         Closed();
     }

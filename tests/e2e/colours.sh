@@ -62,12 +62,13 @@ text_contrast() {
     ((ratio >= 450)) || fail "$what: text $text on $background contrasts by only $((ratio / 100)).$((ratio % 100))"
 }
 
-mkdir -p "$WORK/xdg/qt6ct"
+# qt6ct reads it from the game's own XDG_CONFIG_HOME, which start_game gives every program.
+mkdir -p "$WORK/config/qt6ct"
 printf '[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\n' "$scheme_file" \
-    >"$WORK/xdg/qt6ct/qt6ct.conf"
+    >"$WORK/config/qt6ct/qt6ct.conf"
 
 start_x
-start_game QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$WORK/xdg"
+start_game QT_QPA_PLATFORMTHEME=qt6ct
 shot scheme_start
 client_only "$WINDOW" 0 0 600 600 || fail "the blank board square is not the scheme's window colour: $(client_colours 0 0 600 600)"
 [ "$(client_pixel 700 590)" = "$WINDOW" ] || fail "the panel is $(client_pixel 700 590), not $WINDOW"

@@ -143,7 +143,8 @@ scenario_run() {
 
     # A language the game has no texts in is refused on one line, before any window.
     local status=0 errors
-    env -i PATH="$PATH" HOME="$WORK" DISPLAY="$DISPLAY" timeout 20 "$KELVARO" --lang=fr \
+    env -i PATH="$PATH" HOME="$WORK" DISPLAY="$DISPLAY" \
+        XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" timeout 20 "$KELVARO" --lang=fr \
         >"$WORK/cli.out" 2>"$WORK/cli.err" || status=$?
     errors=$(cat "$WORK/cli.err")
     [ "$status" -eq 2 ] && [ "$errors" = "Kelvaro: no texts in the language 'fr'; --lang takes ja, en" ] &&

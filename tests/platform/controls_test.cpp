@@ -1,6 +1,6 @@
 // The controls through their real widgets: label sizes and glyphs, fonts, radio groups, tab
-// order and focus, the panel's bevel, ownership, buttons and radio groups on the keyboard, and
-// labels as screen readers read them.
+// order and focus, the panel's bevel, ownership, buttons and radio groups on the keyboard, disabled
+// controls, and labels as screen readers read them.
 #include "platform/forms.h"
 #include "platform/qt/accessible.h"
 #include "platform/qt/convert.h"
@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,87 @@ TEST_F(ControlsTest, ReturnEnterAndSpacePressAFocusedButton) {
     }
     QTest::keyClick(WidgetOf(*button), Qt::Key_A);
     EXPECT_EQ(clicks, 3);
+}
+
+// A disabled button takes no press, from the mouse, the keyboard or the program, and neither does
+// an enabled one on a disabled panel; enabled again, it takes each.
+TEST_F(ControlsTest, ADisabledButtonTakesNoPress) {
+    auto* button = new TButton(Panel);
+    button->SetBounds(10, 40, 60, 20);
+    int clicks = 0;
+    button->OnClick = [&](TObject*) { ++clicks; };
+    ShowForm();
+    // The keys go where a keyboard's would: to the button once it has the focus, which a disabled
+    // one never gets; they are sent to it all the same.
+    const auto pressKey = [&](Qt::Key key) {
+        button->SetFocus();
+        QTest::keyClick(WidgetOf(*button), key);
+    };
+    const struct {
+        const char* What;
+        std::function<void()> Press;
+    } presses[] = {
+        {"a left click", [&] { QTest::mouseClick(WidgetOf(*button), Qt::LeftButton); }},
+        {"Space", [&] { pressKey(Qt::Key_Space); }},
+        {"Return", [&] { pressKey(Qt::Key_Return); }},
+        {"Click()", [&] { button->Click(); }},
+    };
+    const struct {
+        const char* What;
+        bool ButtonEnabled, PanelEnabled;
+        int Clicks; // what each press adds
+    } states[] = {
+        {"disabled", false, true, 0},
+        {"on a disabled panel", true, false, 0},
+        {"enabled again", true, true, 1},
+    };
+    for (const auto& state : states) {
+        button->SetEnabled(state.ButtonEnabled);
+        Panel->SetEnabled(state.PanelEnabled);
+        EXPECT_EQ(button->Enabled(), state.ButtonEnabled) << state.What;
+        EXPECT_EQ(Panel->Enabled(), state.PanelEnabled) << state.What;
+        for (const auto& press : presses) {
+            const int before = clicks;
+            press.Press();
+            EXPECT_EQ(clicks, before + state.Clicks) << press.What << ", " << state.What;
+        }
+    }
+}
+
+// A disabled edit box never takes the focus, neither asked for it nor by Tab, which passes it by.
+TEST_F(ControlsTest, ADisabledEditTakesNoFocus) {
+    auto* first = new TEdit(Panel);
+    auto* disabled = new TEdit(Panel);
+    auto* last = new TEdit(Panel);
+    disabled->SetEnabled(false);
+    Form->SetActiveControl(first);
+    ShowForm();
+    ASSERT_TRUE(first->Focused());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(last->Focused()) << "Tab passes the disabled box by";
+    disabled->SetFocus();
+    EXPECT_FALSE(disabled->Focused());
+    EXPECT_TRUE(last->Focused());
+    disabled->SetEnabled(true);
+    disabled->SetFocus();
+    EXPECT_TRUE(disabled->Focused());
+}
+
+// A disabled button shows its caption greyed, though its font asks for the window text colour.
+TEST_F(ControlsTest, ADisabledButtonLooksDisabled) {
+    auto* button = new TButton(Panel);
+    button->SetBounds(10, 40, 60, 20);
+    button->SetCaption("ＳＥＴ");
+    ShowForm();
+    const auto inkShown = [&] {
+        QWidget* widget = WidgetOf(*button);
+        QImage image = WhiteImage(widget->size());
+        widget->render(&image);
+        return InkIn(image);
+    };
+    EXPECT_GT(inkShown(), 0) << "enabled, the caption is dark";
+    button->SetEnabled(false);
+    EXPECT_EQ(inkShown(), 0) << "disabled, nothing of it is dark";
 }
 
 // The checked button of a group is its tab stop, and the arrows move the check with the focus.

@@ -1,10 +1,11 @@
 // The form through its real widget offscreen: the repaint rule, the mouse, the keys it previews,
-// the dispatcher, and the application's start-up and run.
+// its close, the dispatcher, and the application's start-up and run.
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/qt/widget_access.h"
 #include "tests/support/box_watch.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
@@ -12,6 +13,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -242,6 +245,40 @@ TEST_F(FormTest, ExceptionInOnPaintIsShownAfterThePaint) {
     EXPECT_EQ(Form->Canvas()->Pixel(20, 20), FormColour);
 }
 
+// OnClose runs once for each closing of the shown window, by Close or by the window system's
+// close (its close button); a window already closed closes no more.
+TEST_F(FormTest, OnCloseRunsOnceEachTimeTheShownWindowCloses) {
+    int closes = 0;
+    Form->OnClose = [&](TObject* sender) {
+        EXPECT_EQ(sender, Form.get());
+        EXPECT_TRUE(Form->Visible()) << "the window is still there to be read";
+        ++closes;
+    };
+    Form->Close();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(Form->Visible());
+    Form->Close();
+    EXPECT_EQ(closes, 1) << "closed twice";
+    // A close request of the window system's that arrives late, at the window already closed.
+    QCloseEvent late;
+    QCoreApplication::sendEvent(Widget()->windowHandle(), &late);
+    EXPECT_EQ(closes, 1) << "a late close request";
+
+    Form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Widget()));
+    Widget()->windowHandle()->close();
+    EXPECT_EQ(closes, 2) << "shown again and closed by the window system";
+    EXPECT_FALSE(Form->Visible());
+}
+
+TEST_F(FormTest, AnExceptionInOnCloseReachesTheErrorBoxAndTheWindowStillCloses) {
+    Form->OnClose = [](TObject*) { throw Exception("close failed"); };
+    const auto boxes = WithBoxes([&] { Form->Close(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, "close failed.");
+    EXPECT_FALSE(Form->Visible());
+}
+
 TEST(Form, ShowPlacesTheClientAreaAtTheCentreOfTheScreenAndFocusesTheActiveControl) {
     TForm form;
     form.SetClientSize(300, 200);
@@ -331,6 +368,54 @@ TEST(Application, CreateFormShowsAnOnCreateErrorAndGoesOnThenRunEndsWhenTheFormC
     // The following tests of this process need a Qt application again.
     Application->Initialize();
     ASSERT_NE(qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr);
+}
+
+// However the session ends the main form while Run runs, OnClose runs once before Run returns, so
+// that a program keeps its settings at the end.
+TEST(Application, RunRunsOnCloseOnceHoweverTheMainFormCloses) {
+    const struct {
+        const char* What;
+        std::function<void(TForm&)> End;
+    } ends[] = {
+        {"Close", [](TForm& form) { form.Close(); }},
+        {"the close button", [](TForm& form) { WidgetOf(form)->windowHandle()->close(); }},
+        {"SIGTERM", [](TForm&) { std::raise(SIGTERM); }},
+        {"SIGINT", [](TForm&) { std::raise(SIGINT); }},
+        {"SIGHUP", [](TForm&) { std::raise(SIGHUP); }},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.What);
+        TForm* form = nullptr;
+        Application->CreateForm(form);
+        form->SetClientSize(120, 80);
+        int closes = 0;
+        form->OnClose = [&closes](TObject*) { ++closes; };
+        // Once the window shows, the end comes, once.
+        bool ended = false;
+        QTimer ender;
+        ender.setInterval(10);
+        QObject::connect(&ender, &QTimer::timeout, [&] {
+            if (!ended && form->Visible()) {
+                ended = true;
+                end.End(*form);
+            }
+        });
+        ender.start();
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            ADD_FAILURE() << "Run did not end";
+            QCoreApplication::quit();
+        });
+        watchdog.start(5000);
+        Application->Run();
+        ender.stop();
+        watchdog.stop();
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(closes, 1);
+        Application->Initialize();
+        ASSERT_NE(QCoreApplication::instance(), nullptr);
+    }
 }
 
 // A form that the program deletes itself leaves the application's list, so that it is not

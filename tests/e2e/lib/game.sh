@@ -1,6 +1,7 @@
 # The game: started, found, run to its end and closed; and the input a person gives it.
 # shellcheck shell=bash disable=SC2034  # the scenarios read the globals set here
-# Sourced by lib.sh, with the helpers of the other files there.
+# Sourced by lib.sh, with the helpers of the other files there. Every program started here gets
+# the scenario's own XDG_CONFIG_HOME and XDG_DATA_HOME, so that none reads or writes a person's.
 
 find_main() {
     MAIN=$(xdotool search --all --onlyvisible --pid "$GAME_PID" --name "^Kelvaro's Game" 2>/dev/null |
@@ -19,7 +20,8 @@ launch_game() {
     done
     (($# > 0)) && shift
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u QT_SCALE_FACTOR \
-        -u QT_STYLE_OVERRIDE XDG_RUNTIME_DIR="$(runtime_dir)" "${settings[@]}" \
+        -u QT_STYLE_OVERRIDE XDG_RUNTIME_DIR="$(runtime_dir)" \
+        XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" "${settings[@]}" \
         "$KELVARO" "$@" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     remember "$GAME_PID"
@@ -40,7 +42,8 @@ game_ended() { ! game_alive; }
 start_game() {
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR \
         -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI -u QT_SCALE_FACTOR_ROUNDING_POLICY \
-        -u QT_STYLE_OVERRIDE -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$(runtime_dir)" "$@" \
+        -u QT_STYLE_OVERRIDE -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$(runtime_dir)" \
+        XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" "$@" \
         "$KELVARO" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     remember "$GAME_PID"
@@ -187,7 +190,8 @@ run_cli() {
     done
     shift
     CLI_STATUS=0
-    env -i PATH="$PATH" HOME="$WORK" XDG_RUNTIME_DIR="$(runtime_dir)" "${settings[@]}" \
+    env -i PATH="$PATH" HOME="$WORK" XDG_RUNTIME_DIR="$(runtime_dir)" \
+        XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" "${settings[@]}" \
         timeout 20 "$KELVARO" "$@" >"$WORK/cli.out" 2>"$WORK/cli.err" || CLI_STATUS=$?
     CLI_OUT=$(cat "$WORK/cli.out") CLI_ERR=$(cat "$WORK/cli.err")
 }
