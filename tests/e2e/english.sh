@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The game with English texts (Kelvaro --lang=en) as a person meets it in a private Xvfb: the
-# panel read back from the screen by OCR, a refused PLAY's message in its box, a whole game by
-# mouse and one by keyboard, the names a screen reader reads over AT-SPI, and the locale that
-# leaves the texts in Japanese. Run it inside dbus-run-session, for the accessibility bus.
-# Usage: english.sh run | screenshot ENGLISH.png JAPANESE.png
+# panel read back from the screen by OCR, a refused PLAY's message in its box and a whole game by
+# mouse (mouse), and a whole game by keyboard, the locale that leaves the texts in Japanese and a
+# language the game has none of (keyboard); the names a screen reader reads over AT-SPI in both.
+# Run it inside dbus-run-session, for the accessibility bus.
+# Usage: english.sh mouse | keyboard | screenshot ENGLISH.png JAPANESE.png
 # KELVARO names the program, CLOSE_WINDOW the helper that asks a window to close.
 set -euo pipefail
 : "${KELVARO:?set KELVARO to the game program}"
@@ -64,7 +65,7 @@ read_panel() {
     ocr panel $((OX + PANEL_X)) $((OY + PANEL_Y)) $((FORM_W - PANEL_X)) 560
 }
 
-scenario_run() {
+scenario_mouse() {
     start_x
     start_a11y
     start_with --lang=en
@@ -112,9 +113,18 @@ scenario_run() {
     click_cell 0 1
     expect_box_reads win "Congratulation!! You Win!!"
     expect_board .BW
+}
+
+scenario_keyboard() {
+    start_x
+    start_a11y
+    start_with --lang=en
+    xdotool windowfocus --sync "$MAIN"
+    board_layout 1 3
 
     # A whole game by keyboard, the reader following the cursor in English: from the row count,
     # Tab to SET and Return.
+    type_into 2 3
     type_into 1 1
     keys Tab Tab Return
     expect_board ...
@@ -169,15 +179,15 @@ screenshots() {
 }
 
 case ${1:-} in
-run)
-    scenario_run
-    log "PASS: english"
+mouse | keyboard)
+    "scenario_$1"
+    log "PASS: english $1"
     ;;
 screenshot)
     screenshots "${2:?where to save the English picture}" "${3:?where to save the Japanese one}"
     ;;
 *)
-    echo "usage: $0 run | screenshot ENGLISH.png JAPANESE.png" >&2
+    echo "usage: $0 mouse | keyboard | screenshot ENGLISH.png JAPANESE.png" >&2
     exit 2
     ;;
 esac

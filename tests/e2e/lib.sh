@@ -66,14 +66,17 @@ failed_command() {
 mkfifo "$WORK/tick"
 pause() { read -r -t "$1" <>"$WORK/tick" || true; }
 
-# retry SECONDS COMMAND...: runs COMMAND until it succeeds; fails once SECONDS have passed.
+# retry SECONDS COMMAND...: runs COMMAND until it succeeds; fails once SECONDS have passed. It
+# polls every RETRY_PAUSE seconds: a screenshot is worth waiting for, while a check that only
+# reads a log is cheap enough to poll more often.
+RETRY_PAUSE=0.2
 retry() {
     local limit=$1
     shift
     local deadline=$((SECONDS + limit))
     until "$@"; do
         ((SECONDS < deadline)) || return 1
-        pause 0.2
+        pause "$RETRY_PAUSE"
     done
 }
 

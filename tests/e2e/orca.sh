@@ -1,6 +1,9 @@
 #!/bin/bash
 # A whole keyboard game heard through Orca, the screen reader of GNOME and Debian: what it says at
-# each step, once and in order, in the game's own Japanese (lib/orca.sh has how it is run and judged).
+# each step, once and in order, in the game's own Japanese (lib/orca.sh has how it is run and
+# judged). In two halves, each a scenario of its own: the boxes and the keys before a game (boxes),
+# and a game set up and played on a 1 x 4 board (game).
+# Usage: orca.sh boxes | game
 # shellcheck disable=SC2317  # the steps are called through their names
 set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
@@ -12,7 +15,7 @@ source "$E2E_DIR/lib/orca.sh"
 # speech of many lines in Orca's log.
 help_read() { sed -n '/MARK: help$/,$p' "$ORCA_LOG" | grep -q "F1、この ヘルプ.'"; }
 
-scenario_orca() {
+scenario_boxes() {
     start_x
     start_a11y
     start_orca
@@ -76,6 +79,49 @@ scenario_orca() {
     retry "$E2E_TIMEOUT" help_read || fail "Orca did not read the help box to its end"
     step help_closed Escape
     retry "$E2E_TIMEOUT" no_box || fail "the help box did not close on Escape"
+    hears 'プレイ push button'
+    step boxes_done
+
+    stop_orca
+    judge_has window "$TITLE frame" 'たての かず text'
+    judge_has refused_count 'alert Kelvaro' "*'x'*" 'OK push button'
+    judge count_box_closed "$TITLE frame" 'セット push button'
+    judge early_play 'notification まだ ばんが ありません、さきに セットを おしてください'
+    judge early_board 'ばん canvas'
+    judge early_key 'notification まだ ばんが ありません、たての かずと よこの かずを きめて セットを おしてください'
+    # Orca reads a count box's name on Tab; going back with Shift+Tab it sometimes reads only the
+    # text that Qt selects as the box takes the focus, so only the box it stops in is judged.
+    judge_has count_boxes 'たての かず text'
+    judge set 'notification あたらしい ばん 1ぎょう 4れつ'
+    judge radio 'せんて、くろ' 'selected radio button'
+    judge play_button 'プレイ push button'
+    judge refused_play 'alert Kelvaro' 'エラー、1ぎょうに くろが ありません' 'OK push button'
+    judge play_box_closed "$TITLE frame" 'プレイ push button'
+    judge_has help 'alert Kelvaro'
+    # The box's text is one speech of many lines, as Orca's log holds it.
+    local help
+    help=$(sed -n '/MARK: help$/,/MARK: help_closed$/p' "$ORCA_LOG")
+    grep -q "SPEECH OUTPUT: 'あそびかた$" <<<"$help" || fail "Orca did not read the help in kana"
+    grep -q "F1、この ヘルプ.'" <<<"$help" || fail "Orca did not read the help to its end"
+    ! grep -q '[黒白盤駒]' <<<"$help" || fail "Orca read the help's kanji: $(grep '[黒白盤駒]' <<<"$help")"
+    judge_has help_closed "$TITLE frame" 'プレイ push button'
+}
+
+scenario_game() {
+    start_x
+    start_a11y
+    start_orca
+    step window
+    start_game QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    hears 'たての かず text'
+    # The empty 1 x 4 board of the first half, and the keyboard at ＰＬＡＹ.
+    step counts ctrl+a 1 Tab ctrl+a 4 Tab
+    hears 'セット push button'
+    step set Return
+    hears 'notification あたらしい ばん 1ぎょう 4れつ'
+    board_layout 1 4
+    expect_board ....
+    step play_button Tab Tab
     hears 'プレイ push button'
 
     # Set-up with the keyboard: black at the end of the row, then white at its start.
@@ -151,28 +197,7 @@ scenario_orca() {
     step game_over
 
     stop_orca
-    judge_has window "$TITLE frame" 'たての かず text'
-    judge_has refused_count 'alert Kelvaro' "*'x'*" 'OK push button'
-    judge count_box_closed "$TITLE frame" 'セット push button'
-    judge early_play 'notification まだ ばんが ありません、さきに セットを おしてください'
-    judge early_board 'ばん canvas'
-    judge early_key 'notification まだ ばんが ありません、たての かずと よこの かずを きめて セットを おしてください'
-    # Orca reads a count box's name on Tab; going back with Shift+Tab it sometimes reads only the
-    # text that Qt selects as the box takes the focus, so only the box it stops in is judged.
-    judge_has count_boxes 'たての かず text'
-    judge set 'notification あたらしい ばん 1ぎょう 4れつ'
-    judge radio 'せんて、くろ' 'selected radio button'
-    judge play_button 'プレイ push button'
-    judge refused_play 'alert Kelvaro' 'エラー、1ぎょうに くろが ありません' 'OK push button'
-    judge play_box_closed "$TITLE frame" 'プレイ push button'
-    judge_has help 'alert Kelvaro'
-    # The box's text is one speech of many lines, as Orca's log holds it.
-    local help
-    help=$(sed -n '/MARK: help$/,/MARK: help_closed$/p' "$ORCA_LOG")
-    grep -q "SPEECH OUTPUT: 'あそびかた$" <<<"$help" || fail "Orca did not read the help in kana"
-    grep -q "F1、この ヘルプ.'" <<<"$help" || fail "Orca did not read the help to its end"
-    ! grep -q '[黒白盤駒]' <<<"$help" || fail "Orca read the help's kanji: $(grep '[黒白盤駒]' <<<"$help")"
-    judge_has help_closed "$TITLE frame" 'プレイ push button'
+    judge_has play_button 'プレイ push button'
     # Entering the board names it with its size; the cursor's cell follows, and only that cell,
     # what stands there first.
     judge board 'ばん 1ぎょう 4れつ canvas' 'あき 1ぎょう 1れつ'
@@ -214,6 +239,14 @@ scenario_orca() {
     judge end_box_closed "$TITLE frame" 'ばん 1ぎょう 4れつ canvas' 'くろ 1ぎょう 4れつ'
 }
 
-scenario_orca
-finish_game
-log "PASS: orca"
+case ${1:-} in
+boxes | game)
+    "scenario_$1"
+    finish_game
+    log "PASS: orca $1"
+    ;;
+*)
+    echo "usage: $0 boxes | game" >&2
+    exit 2
+    ;;
+esac

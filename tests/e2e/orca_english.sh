@@ -2,7 +2,10 @@
 # A whole keyboard game heard through Orca in English (--lang=en): every key answered, the board
 # read from R and B, the value after each computer turn, the same value again too, the computer's
 # last move again from L, and the end in order (lib/orca.sh has how it is run and judged). The
-# computer's moves are its only winning ones.
+# computer's moves are its only winning ones. In two halves, each a scenario of its own: the keys
+# before a game and the position set up by keyboard (setup), and the game played on that position
+# set up by the mouse (game).
+# Usage: orca_english.sh setup | game
 # shellcheck disable=SC2317  # the steps are called through their names
 set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
@@ -10,7 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # shellcheck source=tests/e2e/lib/orca.sh
 source "$E2E_DIR/lib/orca.sh"
 
-scenario_orca_english() {
+scenario_setup() {
     start_heard_game --lang=en
     hears 'Rows text'
 
@@ -57,6 +60,37 @@ scenario_orca_english() {
     hears 'white, row 1, column 4'
     step no_last_move l
     hears 'notification White has not moved yet'
+    step setup_done
+
+    stop_orca
+    judge_has early_board 'Board canvas'
+    judge early_key 'notification no board yet: choose the rows and columns and press SET'
+    judge early_play 'notification no board yet: press SET first'
+    judge set 'notification new board: 2 rows, 4 columns'
+    judge_has to_board 'Board of 2 rows and 4 columns canvas' 'empty, row 1, column 1'
+    judge to_white 'second, white' 'selected radio button'
+    judge to_black 'first, black' 'selected radio button'
+    judge_has play 'PLAY push button' 'notification game started: your move'
+    judge board 'Board of 2 rows and 4 columns canvas' 'white, row 1, column 4'
+    judge no_last_move 'notification White has not moved yet'
+}
+
+scenario_game() {
+    start_heard_game --lang=en
+    hears 'Rows text'
+    # The first half's position, its pieces placed by the mouse, and the game started: black at
+    # the start of both rows, white at their ends, the cursor on row 1's white piece.
+    step counts ctrl+a 2 Tab ctrl+a 4 Tab
+    hears 'SET push button'
+    step set Return
+    hears 'notification new board: 2 rows, 4 columns'
+    step set_up_by_mouse
+    board_layout 2 4
+    place B..W B..W
+    press_play
+    hears 'notification game started: your move'
+    step board Tab End
+    hears 'white, row 1, column 4'
 
     step board_key b
     hears 'notification row 1: *'
@@ -97,16 +131,7 @@ scenario_orca_english() {
     step finished
 
     stop_orca
-    judge_has early_board 'Board canvas'
-    judge early_key 'notification no board yet: choose the rows and columns and press SET'
-    judge early_play 'notification no board yet: press SET first'
-    judge set 'notification new board: 2 rows, 4 columns'
-    judge_has to_board 'Board of 2 rows and 4 columns canvas' 'empty, row 1, column 1'
-    judge to_white 'second, white' 'selected radio button'
-    judge to_black 'first, black' 'selected radio button'
-    judge_has play 'PLAY push button' 'notification game started: your move'
-    judge board 'Board of 2 rows and 4 columns canvas' 'white, row 1, column 4'
-    judge no_last_move 'notification White has not moved yet'
+    judge_has board 'white, row 1, column 4'
     judge board_key 'notification row 1: black 1, white 4, 2 empty between. row 2: black 1, white 4, 2 empty between'
     judge value_key "notification no value yet: it comes after the computer's move"
     judge refused 'notification not allowed: the white piece is here'
@@ -129,6 +154,14 @@ scenario_orca_english() {
     judge game_over 'notification the game is over: press SET to play again'
 }
 
-scenario_orca_english
-finish_game
-log "PASS: orca_english"
+case ${1:-} in
+setup | game)
+    "scenario_$1"
+    finish_game
+    log "PASS: orca_english $1"
+    ;;
+*)
+    echo "usage: $0 setup | game" >&2
+    exit 2
+    ;;
+esac

@@ -12,6 +12,9 @@
 # the step expects. Needs KELVARO, BIND_KEYS and CLOSE_WINDOW as scenarios.sh does.
 
 ORCA_LOG="$WORK/orca.log"
+# Each step waits twice on Orca's log, for its mark and for its last line: a short poll keeps the
+# fifty steps of a game from waiting out most of their time, and a log is cheap to read.
+RETRY_PAUSE=0.05
 
 # start_orca: Orca with a home of its own, speaking English, ready once it has said so.
 start_orca() {
