@@ -15,6 +15,16 @@ source "$E2E_DIR/lib/orca.sh"
 # speech of many lines in Orca's log.
 help_read() { sed -n '/MARK: help$/,$p' "$ORCA_LOG" | grep -q "F1、この ヘルプ.'"; }
 
+# set_one_by_four: from the rows box, the counts 1 and 4 typed and SET pressed, each heard.
+set_one_by_four() {
+    step counts ctrl+a 1 Tab ctrl+a 4 Tab
+    hears 'セット push button'
+    step set Return
+    hears 'notification あたらしい ばん 1ぎょう 4れつ'
+    board_layout 1 4
+    expect_board ....
+}
+
 scenario_boxes() {
     start_x
     start_a11y
@@ -52,12 +62,7 @@ scenario_boxes() {
 
     step count_boxes shift+Tab shift+Tab
     hears 'たての かず text'
-    step counts ctrl+a 1 Tab ctrl+a 4 Tab
-    hears 'セット push button'
-    step set Return
-    hears 'notification あたらしい ばん 1ぎょう 4れつ'
-    board_layout 1 4
-    expect_board ....
+    set_one_by_four
     step radio Tab
     hears 'selected radio button'
     step play_button Tab
@@ -115,12 +120,7 @@ scenario_game() {
     start_game QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     hears 'たての かず text'
     # The empty 1 x 4 board of the first half, and the keyboard at ＰＬＡＹ.
-    step counts ctrl+a 1 Tab ctrl+a 4 Tab
-    hears 'セット push button'
-    step set Return
-    hears 'notification あたらしい ばん 1ぎょう 4れつ'
-    board_layout 1 4
-    expect_board ....
+    set_one_by_four
     step play_button Tab Tab
     hears 'プレイ push button'
 

@@ -76,6 +76,19 @@ protected:
     std::unique_ptr<RecordingForm> Form;
 };
 
+// Runs the application until its main form closes, or fails the test after five seconds rather
+// than hang it.
+void RunWithWatchdog() {
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "Run did not end";
+        QCoreApplication::quit();
+    });
+    watchdog.start(5000);
+    Application->Run();
+}
+
 } // namespace
 
 TEST_F(FormTest, FirstShowingErasesToTheFormColourAndCallsOnPaintOnce) {
@@ -349,16 +362,8 @@ TEST(Application, CreateFormShowsAnOnCreateErrorAndGoesOnThenRunEndsWhenTheFormC
         }
     });
     closer.start();
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        ADD_FAILURE() << "Run did not end";
-        QCoreApplication::quit();
-    });
-    watchdog.start(5000);
-    Application->Run();
+    RunWithWatchdog();
     closer.stop();
-    watchdog.stop();
     EXPECT_TRUE(sawItShown);
     EXPECT_EQ(client.x(), screen.x() + (screen.width() - 240) / 2);
     EXPECT_EQ(client.y(), screen.y() + (screen.height() - 160) / 2);
@@ -401,16 +406,8 @@ TEST(Application, RunRunsOnCloseOnceHoweverTheMainFormCloses) {
             }
         });
         ender.start();
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [] {
-            ADD_FAILURE() << "Run did not end";
-            QCoreApplication::quit();
-        });
-        watchdog.start(5000);
-        Application->Run();
+        RunWithWatchdog();
         ender.stop();
-        watchdog.stop();
         EXPECT_TRUE(ended);
         EXPECT_EQ(closes, 1);
         Application->Initialize();
