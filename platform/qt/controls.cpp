@@ -3,6 +3,7 @@
 #include "platform/qt/accessible.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/edit_accessible.h"
 #include "platform/qt/label_accessible.h"
 #include "platform/qt/system_colours.h"
 #include "platform/texts.h"
@@ -10,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -345,7 +347,44 @@ void TLabel::SetFocusControl(TWinControl* control) {
     WidgetIn<QLabel>(*this)->setBuddy(control != nullptr ? control->Internals().Widget : nullptr);
 }
 
-TEdit::TEdit(TWinControl* parent) : TWinControl(parent, std::make_unique<Impl>(new QLineEdit)) {
+namespace {
+
+// An edit box whose text is selected whenever the focus comes to it but by the mouse, so that what
+// is typed replaces it, as on every desktop: Qt selects it on Tab alone, not when the window gives
+// the box the focus at its start or as a box closes. A reader hears its name, then its whole text.
+class EditWidget final : public QLineEdit, public OwnAccessible {
+    Q_OBJECT
+
+public:
+    QAccessibleInterface* MakeAccessible() override { return MakeEditAccessible(this); }
+
+protected:
+    // The text is selected before a reader hears of the focus, which Qt tells it once this has
+    // run: the reader then says the name, the whole text and that it is selected, in one line. Qt
+    // would tell it of the selection first as well, and the text would be heard twice, the first
+    // time before the box's name; so its news of the selection made here is not sent.
+    void focusInEvent(QFocusEvent* event) override {
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(DropUpdate);
+        QLineEdit::focusInEvent(event);
+        if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason) {
+            selectAll();
+        }
+        QAccessible::installUpdateHandler(previous);
+    }
+    // Leaving the box drops its selection, which is no news for a reader already on its way.
+    void focusOutEvent(QFocusEvent* event) override {
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(DropUpdate);
+        QLineEdit::focusOutEvent(event);
+        QAccessible::installUpdateHandler(previous);
+    }
+
+private:
+    static void DropUpdate(QAccessibleEvent*) {}
+};
+
+} // namespace
+
+TEdit::TEdit(TWinControl* parent) : TWinControl(parent, std::make_unique<Impl>(new EditWidget)) {
     // Qt cuts a text at 32,767 characters without a word, and a cut count reads as another
     // number; the box holds whatever is typed or pasted.
     WidgetIn<QLineEdit>(*this)->setMaxLength(std::numeric_limits<int>::max());

@@ -156,6 +156,9 @@ TEST_F(SystemColours, FormPanelAndTextsTakeThemAndKeepTheirContrast) {
     radio->SetCaption("先手 / 黒");
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(form)));
+    // A box with the focus shows its text selected, in the selection's colours; the box's own
+    // colours are the ones looked at here.
+    radio->SetFocus();
     const QImage shot = WidgetOf(form)->grab().toImage();
 
     const QRgb face = Rgb(ColorToRGB(clBtnFace));

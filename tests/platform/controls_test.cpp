@@ -502,3 +502,92 @@ TEST_F(ControlsReadTest, LabelsNameTheirControlAndAreReadAndAnnounced) {
     EXPECT_EQ(text->characterCount(), 0);
     EXPECT_EQ(Events.size(), 2u);
 }
+
+// An edit box reads as its whole text, one run of it, so that a reader that joins the runs says
+// "3000", not "300", and "8", not nothing; its caret and selection are the box's own.
+TEST_F(ControlsReadTest, AnEditBoxReadsAsItsWholeText) {
+    auto* edit = new TEdit(Form.get());
+    edit->SetBounds(50, 40, 80, 24);
+    ShowForm();
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(WidgetOf(*edit));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::EditableText);
+    EXPECT_TRUE(read->state().editable);
+    QAccessibleTextInterface* text = read->textInterface();
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(read->editableTextInterface(), nullptr);
+    for (const char* typed : {"8", "3000", "11", "", "-1", "８"}) {
+        SCOPED_TRACE(typed);
+        edit->SetText(typed);
+        const int count = static_cast<int>(QString::fromUtf8(typed).size());
+        EXPECT_EQ(text->characterCount(), count);
+        EXPECT_EQ(read->text(QAccessible::Value).toStdString(), typed);
+        for (int offset = 0; offset < std::max(count, 1); ++offset) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(start, 0) << offset;
+            EXPECT_EQ(end, count) << offset;
+        }
+        EXPECT_EQ(text->text(0, count).toStdString(), typed);
+    }
+    edit->SetText("3000");
+    text->setSelection(0, 1, 3);
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(1, 3));
+    EXPECT_EQ(text->selectionCount(), 1);
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+    read->editableTextInterface()->replaceText(0, 1, QStringLiteral("4"));
+    EXPECT_EQ(edit->Text(), "4000");
+}
+
+// Whenever the focus comes to an edit box but by the mouse, its text is selected, so that what
+// is typed replaces it: by Tab, Shift+Tab, the program or the window's activation alike.
+TEST_F(ControlsTest, AnEditBoxSelectsItsTextWhenTheFocusComesButByTheMouse) {
+    auto* first = new TEdit(Panel);
+    first->SetBounds(24, 40, 65, 31);
+    first->SetTabOrder(0);
+    auto* box = new TEdit(Panel);
+    box->SetBounds(24, 80, 65, 31);
+    box->SetTabOrder(1);
+    auto* last = new TEdit(Panel);
+    last->SetBounds(24, 120, 65, 31);
+    last->SetTabOrder(2);
+    ShowForm();
+    auto* line = qobject_cast<QLineEdit*>(WidgetOf(*box));
+    ASSERT_NE(line, nullptr);
+    const struct {
+        const char* How;
+        std::function<void()> Focus;
+        bool Selected;
+    } cases[] = {
+        {"Tab", [&] { QTest::keyClick(WidgetOf(*first), Qt::Key_Tab); }, true},
+        {"the program", [&] { box->SetFocus(); }, true},
+        {"Shift+Tab",
+         [&] {
+             last->SetFocus();
+             QTest::keyClick(WidgetOf(*last), Qt::Key_Backtab, Qt::ShiftModifier);
+         },
+         true},
+        {"the mouse",
+         [&] {
+             QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, {5, 15});
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.How);
+        first->SetFocus();
+        ASSERT_TRUE(first->Focused());
+        box->SetText("8");
+        line->deselect();
+        c.Focus();
+        ASSERT_TRUE(box->Focused());
+        EXPECT_EQ(line->selectedText() == "8", c.Selected);
+        QTest::keyClicks(line, "3");
+        EXPECT_EQ(box->Text(), c.Selected ? "3" : "38");
+    }
+}
