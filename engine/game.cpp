@@ -107,18 +107,25 @@ std::optional<Refusal> Game::MakeRandomPosition(bool cellsShown) {
 }
 
 PlayOutcome Game::Play(bool blackFirst) {
+    PlayOutcome outcome;
     if (!Current) {
-        return {Refusal::NoBoard, std::nullopt, false};
+        outcome.Refused = Refusal::NoBoard;
+        return outcome;
     }
     EndgameFlag = 0;
-    if (auto fault = FindPositionFault(*Current)) {
-        return {std::nullopt, fault, false};
+    outcome.Fault = FindPositionFault(*Current);
+    if (outcome.Fault) {
+        return outcome;
     }
+    const bool again = PlayingFlag != 0;
     PlayingFlag = 1;
     ForgetGame();
     Kept = History{*Current, std::nullopt, {}, 0};
     TurnDue = !blackFirst;
-    return {std::nullopt, std::nullopt, TurnDue};
+    outcome.ComputerMoves = TurnDue;
+    outcome.Again = again;
+    outcome.BlackStuck = blackFirst && BlackCannotMove(*Current);
+    return outcome;
 }
 
 std::optional<Move> Game::MoveBlack(int32_t row, int32_t col) {
@@ -253,6 +260,9 @@ std::optional<Refusal> Game::CanHint() const {
     }
     if (TurnDue) {
         return Refusal::ComputersTurn;
+    }
+    if (Over) {
+        return Refusal::GameOver;
     }
     if (BlackCannotMove(*Current)) {
         return Refusal::BlackCannotMove;

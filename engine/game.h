@@ -36,6 +36,7 @@ enum class Refusal {
     NoCellsShown,      // a random position: the board has no cells a player could see or click
     TooFewColumns,     // a random position: a row has no room for two pieces
     ComputersTurn,     // the computer's turn is due: it answers before anything else is done
+    GameOver,          // the hint: a box has ended the game, so there is nothing left to win
 };
 
 // Why SET refused its counts; the board, its counts and its cells stay as they were.
@@ -63,12 +64,16 @@ struct Round {
 };
 
 // What PLAY did. Refused: there is no board, and nothing changed. Fault: the position is not
-// ready, and only the endgame flag was cleared. Otherwise the game has started, and when the
-// computer moves first its turn is due (RunComputerTurn).
+// ready, and only the endgame flag was cleared. Otherwise the game has started, again from the
+// board as it stands when one was in play already, and when the computer moves first its turn is
+// due (RunComputerTurn); when black moves first and has no move, black has lost at once, which
+// no box tells.
 struct PlayOutcome {
     std::optional<Refusal> Refused;
     std::optional<PositionFault> Fault;
     bool ComputerMoves = false;
+    bool Again = false;
+    bool BlackStuck = false;
 };
 
 // A take-back: the round taken back and the value black faces again.

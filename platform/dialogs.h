@@ -4,6 +4,7 @@
 #include "platform/texts.h"
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,9 +14,26 @@ namespace platform {
 // `spoken` in its place when that is not empty: the same message in words a voice can say.
 void ShowMessage(const TText& text, const TText& spoken = {});
 
-// The same box with the information icon, for the program's own help: its text is shown whole,
-// however long, where ShowMessage shortens a text of more than a thousand characters.
+// The same box with the question icon and two buttons, Yes (はい), which Return presses, and No
+// (いいえ), which Esc and the close button press. True for Yes.
+bool AskYesNo(const TText& text, const TText& spoken = {});
+
+// One part of the program's own help, shown and spoken.
+struct THelpPage {
+    TText Text;
+    TText Spoken;
+};
+
+// The program's help, a box with the information icon for each page in turn, each shown whole
+// however long, where ShowMessage shortens a text of more than a thousand characters. A page
+// before the last has Next (次へ), which Return presses, and Close (閉じる), which Esc presses;
+// the last has Close alone. A reader hears each page as its box shows.
+void ShowHelp(const std::vector<THelpPage>& pages);
 void ShowHelp(const TText& text, const TText& spoken = {});
+
+// How a reader says the boxes' title, which is the program's title, when that is `title`: the
+// name a program is installed under may be a word that a voice would spell out.
+void SetSpokenTitle(const std::string& title, const TText& spoken);
 
 // The error box's text: a "." is appended when the message is not empty and its last character
 // (a UTF-8 code point) sorts after ".".

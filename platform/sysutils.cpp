@@ -10,7 +10,8 @@
 
 namespace platform {
 
-Exception::Exception(const TText& message) : MessageText(message.Resolved()) {}
+Exception::Exception(const TText& message, const TText& spoken)
+    : MessageText(message.Resolved()), SpokenText(spoken.Resolved()) {}
 
 const char* Exception::what() const noexcept {
     return MessageText.c_str();
@@ -21,7 +22,10 @@ namespace {
 [[noreturn]] void Reject(const std::string& text) {
     //: %1 is the count as typed. The error box adds a full stop.
     throw EConvertError(
-        TText(KELVARO_TEXT("Kelvaro", "'%1' は整数ではありません"), {TText::Verbatim(text)}));
+        TText(KELVARO_TEXT("Kelvaro", "'%1' は整数ではありません"), {TText::Verbatim(text)}),
+        //: The conversion error as a screen reader hears it: %1 is the text as typed, spelled
+        //: out where a voice would drop or spell its characters.
+        TText(KELVARO_TEXT("Kelvaro", "%1 は せいすうでは ありません"), {SpelledOut(text)}));
 }
 
 int HexValue(char c) {

@@ -10,15 +10,19 @@
 namespace platform {
 
 // The base of every exception the form framework shows in its error box. The message is UTF-8,
-// in the chosen language: a player's text is resolved once, as the exception is made.
+// in the chosen language: a player's text is resolved once, as the exception is made. A screen
+// reader reads the spoken form in the box in its place, when there is one: the same message in
+// words a voice can say.
 class Exception : public std::exception {
 public:
-    explicit Exception(const TText& message);
+    explicit Exception(const TText& message, const TText& spoken = {});
     const char* what() const noexcept override;
     const std::string& Message() const noexcept { return MessageText; }
+    const std::string& Spoken() const noexcept { return SpokenText; }
 
 private:
     std::string MessageText;
+    std::string SpokenText;
 };
 
 // Raised by StrToInt for a text that is not an integer.

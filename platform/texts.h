@@ -49,6 +49,12 @@ private:
     std::vector<TText> Parts;
 };
 
+// A text as a person typed it, for a reader: each character a voice would drop or spell out as
+// a letter code (a space, a sign, a Latin letter) named in words of the chosen language, the
+// rest as typed; an empty text is named as such, and a long one's first characters are said with
+// how many follow.
+TText SpelledOut(const std::string& typed);
+
 // The chosen language's form of a source text: the text itself while the texts' own language is
 // in use, or when the chosen language has no translation of it. The framework's own lookup, which
 // TText::Resolved makes.

@@ -172,11 +172,6 @@
         <translation>rows %1 to %2: all empty</translation>
     </message>
     <message>
-        <source>したに あと %1ぎょう</source>
-        <extracomment>After the rows B has read on a large board: %1 more rows follow below.</extracomment>
-        <translation>%1 more rows below</translation>
-    </message>
-    <message>
         <source>。 </source>
         <extracomment>Between the rows B reads out.</extracomment>
         <translation>. </translation>
@@ -185,11 +180,6 @@
         <source>あたい %1、かてる てが ありません</source>
         <extracomment>The value after the computer&apos;s move, %1 as the status label shows it (&quot;0&quot;).</extracomment>
         <translation>value %1: no winning move</translation>
-    </message>
-    <message>
-        <source>あたい %1、かてる てが あります</source>
-        <extracomment>The value after the computer&apos;s move, %1 as the status label shows it (&quot;*3&quot;).</extracomment>
-        <translation>value %1: you have a winning move</translation>
     </message>
     <message>
         <source>うごかせません、くろの こまは ここです</source>
@@ -245,16 +235,6 @@
         <translation>this board has no cells to play on: choose other counts and press SET</translation>
     </message>
     <message>
-        <source>ゲームは おわりました、セットで もう いちど</source>
-        <extracomment>V once a box has ended the game.</extracomment>
-        <translation>the game is over: press SET to play again</translation>
-    </message>
-    <message>
-        <source>まだ あたいは ありません、コンピュータが うったあとに でます</source>
-        <extracomment>V before the computer&apos;s first move of the game.</extracomment>
-        <translation>no value yet: it comes after the computer&apos;s move</translation>
-    </message>
-    <message>
         <source>まだ ばんが ありません、さきに セットを おしてください</source>
         <extracomment>PLAY before the first SET.
 ----------
@@ -263,12 +243,10 @@ N before the first ＳＥＴ.</extracomment>
     </message>
     <message>
         <source>ゲーム かいし、あなたの てばんです</source>
-        <extracomment>PLAY has started the game, and black (the player) moves first.</extracomment>
         <translation>game started: your move</translation>
     </message>
     <message>
         <source>ゲーム かいし、コンピュータが さきに うちます</source>
-        <extracomment>PLAY has started the game, and the computer moves first.</extracomment>
         <translation>game started: the computer moves first</translation>
     </message>
     <message>
@@ -322,11 +300,6 @@ N before the first ＳＥＴ.</extracomment>
         <translation>There is no move to take back</translation>
     </message>
     <message>
-        <source>もどしました、くろ %1ぎょう %2れつ から %4れつへと その こたえ。%5</source>
-        <extracomment>After a take-back: black&apos;s move that was taken back, in row %1 from column %2 to column %4 (%3, the row again, may be left out), with the computer&apos;s answer; %5 is the value of the position black faces now, with its meaning.</extracomment>
-        <translation>Taken back: black from row %1, column %2 to column %4, and the answer. %5</translation>
-    </message>
-    <message>
         <source>やりなおせる てが ありません</source>
         <extracomment>Ctrl+Shift+Z or Ctrl+Y with no move taken back.</extracomment>
         <translation>There is no move to play again</translation>
@@ -373,79 +346,59 @@ N before the first ＳＥＴ.</extracomment>
     </message>
     <message>
         <source>遊び方</source>
-        <extracomment>A heading of the help box of F1.</extracomment>
+        <extracomment>A heading of the help of F1.</extracomment>
         <translation>How to play</translation>
     </message>
     <message>
         <source>黒の駒を左右に動かします。駒は自分の行の中を空いたますへ何ますでも動けますが、同じ行の白の駒を飛び越すことも、その上に止まることもできません。コンピュータは白の駒を同じように動かします。動かせる駒がなくなった方が負けです。</source>
-        <extracomment>The help box of F1: the rules.</extracomment>
+        <extracomment>The help of F1: the rules.</extracomment>
         <translation>Move the black pieces left and right. A piece moves along its own row any number of cells onto an empty cell, but never jumps over or lands on the white piece of that row. The computer moves the white pieces the same way. Whoever has no piece left to move loses.</translation>
     </message>
     <message>
         <source>0 と *n の意味</source>
-        <extracomment>A heading of the help box of F1.</extracomment>
+        <extracomment>A heading of the help of F1.</extracomment>
         <translation>What 0 and *n mean</translation>
     </message>
     <message>
         <source>どの行も、黒と白の間の空いたますの数を大きさとするニムの山です。局面の値は、全部の山の大きさのニム和（繰り上がりのない2進の足し算）です。勝てる手とは値を0にする手です。値が0の局面では、どの手も0でない値を相手に渡し、相手はいつでもまた0に戻せるので、手番の側が負けます。コンピュータの手の後、0 は黒に勝てる手がないこと、*n（値n）は勝てる手があることを示します。</source>
-        <extracomment>The help box of F1: what the status label&apos;s 0 and *n mean, and why.</extracomment>
+        <extracomment>The help of F1: what the status label&apos;s 0 and *n mean, and why.</extracomment>
         <translation>Each row is a nim heap whose size is the number of empty cells between its black and white piece. The value of a position is the nim sum of all heaps: binary addition without carries. A winning move is one that leaves the value 0. In a position of value 0 every move hands the other side a value that is not 0, which it can always bring back to 0, so the side to move loses. After the computer&apos;s move, 0 says black has no winning move, and *n (value n) says black has one.</translation>
     </message>
     <message>
         <source>キー</source>
-        <extracomment>A heading of the help box of F1.
+        <extracomment>A heading of the help of F1.
 ----------
-The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
+A heading of the help of F1 as a screen reader reads it.</extracomment>
         <translation>Keys</translation>
     </message>
     <message>
         <source>Ctrl+Z：コンピュータの答えとその前の黒の手を戻す</source>
-        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
+        <extracomment>A key in the help of F1; the key names stay as they are.</extracomment>
         <translation>Ctrl+Z: take back the computer&apos;s answer and black&apos;s move before it</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Z、Ctrl+Y：戻した手をもう一度指す</source>
-        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
+        <extracomment>A key in the help of F1; the key names stay as they are.</extracomment>
         <translation>Ctrl+Shift+Z, Ctrl+Y: play a taken-back move again</translation>
     </message>
     <message>
-        <source>H：黒の勝てる手を盤に示す</source>
-        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
-        <translation>H: mark a winning move for black on the board</translation>
-    </message>
-    <message>
         <source>L：コンピュータの最後の手を盤に示す</source>
-        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
+        <extracomment>A key in the help of F1; the key names stay as they are.</extracomment>
         <translation>L: mark the computer&apos;s last move on the board</translation>
     </message>
     <message>
-        <source>N：同じ盤に新しいランダムな局面を並べる</source>
-        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
-        <translation>N: a new random position on the same board</translation>
-    </message>
-    <message>
         <source>Enter：縦の数・横の数の欄でＳＥＴを押す</source>
-        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
+        <extracomment>A key in the help of F1; the key names stay as they are.</extracomment>
         <translation>Enter: in the rows or columns box, press SET</translation>
     </message>
     <message>
         <source>Tab：次の欄へ。ＰＬＡＹの次は盤</source>
-        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
+        <extracomment>A key in the help of F1; the key names stay as they are.</extracomment>
         <translation>Tab: to the next control; after PLAY comes the board</translation>
     </message>
     <message>
-        <source>盤の上で：矢印キー、Home、End でますを選び、Space か Enter でそのますをクリックする</source>
-        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
-        <translation>On the board: the arrow keys, Home and End choose a cell, Space or Enter clicks it</translation>
-    </message>
-    <message>
-        <source>盤の上で：Ctrl+←、Ctrl+→ で行の前後の駒へ、R で行を、B で盤全体を、V で値を読み上げる</source>
-        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
-        <translation>On the board: Ctrl+Left and Ctrl+Right go to the previous or next piece of the row; R reads the row, B the whole board, V the value</translation>
-    </message>
-    <message>
         <source>F1：このヘルプ</source>
-        <extracomment>A key in the help box of F1; the key names stay as they are.</extracomment>
+        <extracomment>A key in the help of F1; the key names stay as they are.</extracomment>
         <translation>F1: this help</translation>
     </message>
     <message>
@@ -468,73 +421,13 @@ The help box of F1 as a screen reader reads it, the line of the same place.</ext
     </message>
     <message>
         <source>あそびかた</source>
-        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
+        <extracomment>A heading of the help of F1 as a screen reader reads it.</extracomment>
         <translation>How to play</translation>
     </message>
     <message>
         <source>くろの こまを さゆうに うごかします。こまは じぶんの ぎょうの なかを、あいた ますへ なんますでも うごけますが、おなじ ぎょうの しろの こまを とびこすことも、その うえに とまることも できません。コンピュータは しろの こまを おなじように うごかします。うごかせる こまが なくなった ほうが まけです。</source>
-        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
+        <extracomment>The help of F1 as a screen reader reads it: the rules.</extracomment>
         <translation>Move the black pieces left and right. A piece moves along its own row any number of cells onto an empty cell, but never jumps over or lands on the white piece of that row. The computer moves the white pieces the same way. Whoever has no piece left to move loses.</translation>
-    </message>
-    <message>
-        <source>0 と *n の いみ</source>
-        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
-        <translation>What 0 and *n mean</translation>
-    </message>
-    <message>
-        <source>どの ぎょうも、くろと しろの あいだの あいた ますの かずを おおきさと する、ニムの やまです。きょくめんの あたいは、すべての やまの おおきさの ニムわ、つまり くりあがりの ない にしんの たしざんです。かてる てとは、あたいを 0に する てです。あたいが 0の きょくめんでは、どの ても 0で ない あたいを あいてに わたし、あいては いつでも また 0に もどせるので、てばんの がわが まけます。コンピュータの ての あと、0は くろに かてる てが ない こと、*n、つまり あたい nは、かてる てが ある ことを しめします。</source>
-        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
-        <translation>Each row is a nim heap whose size is the number of empty cells between its black and white piece. The value of a position is the nim sum of all heaps: binary addition without carries. A winning move is one that leaves the value 0. In a position of value 0 every move hands the other side a value that is not 0, which it can always bring back to 0, so the side to move loses. After the computer&apos;s move, 0 says black has no winning move, and *n (value n) says black has one.</translation>
-    </message>
-    <message>
-        <source>Ctrl+Z、コンピュータの こたえと、その まえの くろの てを もどす</source>
-        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
-        <translation>Ctrl+Z: take back the computer&apos;s answer and black&apos;s move before it</translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+Z、Ctrl+Y、もどした てを もう いちど さす</source>
-        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
-        <translation>Ctrl+Shift+Z, Ctrl+Y: play a taken-back move again</translation>
-    </message>
-    <message>
-        <source>H、くろの かてる てを ばんに しめす</source>
-        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
-        <translation>H: mark a winning move for black on the board</translation>
-    </message>
-    <message>
-        <source>L、コンピュータの さいごの てを ばんに しめす</source>
-        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
-        <translation>L: mark the computer&apos;s last move on the board</translation>
-    </message>
-    <message>
-        <source>N、おなじ ばんに あたらしい ランダムな きょくめんを ならべる</source>
-        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
-        <translation>N: a new random position on the same board</translation>
-    </message>
-    <message>
-        <source>Enter、たての かず、よこの かずの らんで セットを おす</source>
-        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
-        <translation>Enter: in the rows or columns box, press SET</translation>
-    </message>
-    <message>
-        <source>Tab、つぎの らんへ。プレイの つぎは ばん</source>
-        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
-        <translation>Tab: to the next control; after PLAY comes the board</translation>
-    </message>
-    <message>
-        <source>ばんの うえで、やじるしキー、Home、End で ますを えらび、Space か Enter で その ますを クリックする</source>
-        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
-        <translation>On the board: the arrow keys, Home and End choose a cell, Space or Enter clicks it</translation>
-    </message>
-    <message>
-        <source>ばんの うえで、Ctrl+ひだり、Ctrl+みぎ で ぎょうの まえと あとの こまへ、R で ぎょうを、B で ばん ぜんたいを、V で あたいを よみあげる</source>
-        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
-        <translation>On the board: Ctrl+Left and Ctrl+Right go to the previous or next piece of the row; R reads the row, B the whole board, V the value</translation>
-    </message>
-    <message>
-        <source>F1、この ヘルプ</source>
-        <extracomment>The help box of F1 as a screen reader reads it, the line of the same place.</extracomment>
-        <translation>F1: this help</translation>
     </message>
     <message>
         <source>コンピュータが うっています</source>
@@ -597,6 +490,347 @@ The hint menu item as a screen reader names it.</extracomment>
         <source>あそびかたと キー</source>
         <extracomment>The help menu item as a screen reader names it.</extracomment>
         <translation>how to play and keys</translation>
+    </message>
+    <message>
+        <source>オーケー</source>
+        <extracomment>How a reader says the OK button of a box, whose caption stays &quot;OK&quot;.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <extracomment>The Yes button of a question box.</extracomment>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <extracomment>The No button of a question box.</extracomment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>次へ</source>
+        <extracomment>The button of a help box that shows its next part.</extracomment>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>つぎへ</source>
+        <extracomment>The Next button of a help box as a screen reader names it.</extracomment>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <extracomment>The button of a help box that closes it.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>とじる</source>
+        <extracomment>The Close button of a help box as a screen reader names it.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 は せいすうでは ありません</source>
+        <extracomment>The conversion error as a screen reader hears it: %1 is the text as typed, spelled out where a voice would drop or spell its characters.</extracomment>
+        <translation>%1 is not an integer</translation>
+    </message>
+    <message>
+        <source>スペース</source>
+        <extracomment>A space typed in a count box, as a screen reader hears it.</extracomment>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>ぜんかく スペース</source>
+        <extracomment>A full-width space typed in a count box, as a screen reader hears it.</extracomment>
+        <translation>full-width space</translation>
+    </message>
+    <message>
+        <source>マイナス</source>
+        <extracomment>A minus sign typed in a count box, as a screen reader hears it.</extracomment>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>プラス</source>
+        <extracomment>A plus sign typed in a count box, as a screen reader hears it.</extracomment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>ドル</source>
+        <extracomment>A dollar sign typed in a count box, as a screen reader hears it.</extracomment>
+        <translation>dollar</translation>
+    </message>
+    <message>
+        <source>てん</source>
+        <extracomment>A full stop typed in a count box, as a screen reader hears it.</extracomment>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>コンマ</source>
+        <extracomment>A comma typed in a count box, as a screen reader hears it.</extracomment>
+        <translation>comma</translation>
+    </message>
+    <message>
+        <source>アポストロフィ</source>
+        <extracomment>An apostrophe typed in a count box, as a screen reader hears it.</extracomment>
+        <translation>apostrophe</translation>
+    </message>
+    <message>
+        <source>パーセント</source>
+        <extracomment>A percent sign typed in a count box, as a screen reader hears it.</extracomment>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>エー ビー シー ディー イー エフ ジー エイチ アイ ジェー ケー エル エム エヌ オー ピー キュー アール エス ティー ユー ブイ ダブリュー エックス ワイ ゼット</source>
+        <extracomment>The names of the Latin letters a to z as a screen reader hears them, in order, separated by spaces: a letter typed in a count box is said by its name.</extracomment>
+        <translation>a b c d e f g h i j k l m n o p q r s t u v w x y z</translation>
+    </message>
+    <message>
+        <source>からの らん</source>
+        <extracomment>An empty count box, as a screen reader names what it holds.</extracomment>
+        <translation>an empty box</translation>
+    </message>
+    <message>
+        <source>ほか %1もじ</source>
+        <extracomment>After the first characters of a long count as a screen reader hears it: %1 more characters follow.</extracomment>
+        <translation>and %1 more characters</translation>
+    </message>
+    <message>
+        <source>したに あと %1ぎょう、もう いちど ビーで つづき</source>
+        <extracomment>After the rows B has read on a large board: %1 more rows follow below, which B pressed again reads.</extracomment>
+        <translation>%1 more rows below; B again reads on</translation>
+    </message>
+    <message>
+        <source>あたい スター%1、かてる てが あります</source>
+        <extracomment>The value after the computer&apos;s move, which the status label shows as &quot;*3&quot;, as a reader says it: %1 is the number, 3. A voice reads &quot;*&quot; as &quot;asterisk&quot;, and the value&apos;s own name is &quot;star&quot;.</extracomment>
+        <translation>value star %1: you have a winning move</translation>
+    </message>
+    <message>
+        <source>この きょくめんの あたいは 0、さきに うつと かてる てが ありません</source>
+        <extracomment>V in set-up, of a position ready for play of value 0: black, to move first, has no winning move.</extracomment>
+        <translation>this position&apos;s value is 0: moving first, you have no winning move</translation>
+    </message>
+    <message>
+        <source>この きょくめんの あたいは スター%1、さきに うつと かてる てが あります</source>
+        <extracomment>V in set-up, of a position ready for play: %1 is its value&apos;s number (the value &quot;*3&quot; is said &quot;star 3&quot;); black, to move first, has a winning move.</extracomment>
+        <translation>this position&apos;s value is star %1: moving first, you have a winning move</translation>
+    </message>
+    <message>
+        <source>%1ぎょうに くろが %2こ あります</source>
+        <translation>row %1 now holds %2 black pieces</translation>
+    </message>
+    <message>
+        <source>%1ぎょうに しろが %2こ あります</source>
+        <extracomment>A set-up click has put a second (or further) white piece in a row: row %1 now holds %2 white pieces, which ＰＬＡＹ will refuse.</extracomment>
+        <translation>row %1 now holds %2 white pieces</translation>
+    </message>
+    <message>
+        <source>%1 は 0 いじょうの せいすうでは ありません</source>
+        <extracomment>The refusal of a negative count as a screen reader hears it: %1 is the count as typed, its minus sign named.</extracomment>
+        <translation>%1 is not an integer of 0 or more</translation>
+    </message>
+    <message>
+        <source>おめでとう、あなたの かちです</source>
+        <extracomment>&quot;Congratulation!! You Win!!&quot; as a screen reader hears it; in English, the message itself.</extracomment>
+        <translation>Congratulation!! You Win!!</translation>
+    </message>
+    <message>
+        <source>コンピュータの かちです</source>
+        <extracomment>&quot;Computer Win!!&quot; as a screen reader hears it; in English, the message itself.</extracomment>
+        <translation>Computer Win!!</translation>
+    </message>
+    <message>
+        <source>ばんが おおきすぎます、たての かず かける よこの かずは %1 までです</source>
+        <extracomment>The refusal of a board too large as a screen reader hears it: %1 is the largest number of cells, 4194304.</extracomment>
+        <translation>the board is too large: rows times columns may be %1 at most</translation>
+    </message>
+    <message>
+        <source>ばんを つくる メモリが たりません</source>
+        <extracomment>The refusal of a board there is no memory for, as a screen reader hears it.</extracomment>
+        <translation>there is not enough memory to make the board</translation>
+    </message>
+    <message>
+        <source>ゲーム かいし、くろは うごかせる こまが ありません、あなたの まけです</source>
+        <extracomment>PLAY has started the game with black to move first, and black has no move: the player has lost.</extracomment>
+        <translation>game started: black has no piece to move, and you have lost</translation>
+    </message>
+    <message>
+        <source>いまの ばんから やりなおします、あなたの てばんです</source>
+        <translation>the game starts again from the board as it stands: your move</translation>
+    </message>
+    <message>
+        <source>いまの ばんから やりなおします、コンピュータが うちます</source>
+        <translation>the game starts again from the board as it stands: the computer moves</translation>
+    </message>
+    <message>
+        <source>局面の並べ方</source>
+        <extracomment>A heading of the help of F1.</extracomment>
+        <translation>Setting up</translation>
+    </message>
+    <message>
+        <source>きょくめんの ならべかた</source>
+        <extracomment>A heading of the help of F1 as a screen reader reads it.</extracomment>
+        <translation>Setting up</translation>
+    </message>
+    <message>
+        <source>縦の数と横の数を決めてＳＥＴを押すと、空の盤ができます。「先手 / 黒」を選んでますをクリックすると黒の駒が、「後手 / 白」を選ぶと白の駒が置かれます。同じ色の駒をもう一度クリックすると取り除かれ、違う色の駒は置き換わります。どの行にも黒と白の駒が一つずつ要ります。N で同じ盤にランダムな局面を並べることもできます。</source>
+        <extracomment>The help of F1: how to set a position up.</extracomment>
+        <translation>Choose the numbers of rows and columns and press SET for an empty board. With First / Black chosen, a click on a cell places a black piece; with Second / White, a white one. A click on a piece of the chosen colour removes it, and a piece of the other colour is replaced. Every row needs one black and one white piece. N sets up a random position on the same board instead.</translation>
+    </message>
+    <message>
+        <source>たての かずと よこの かずを きめて セットを おすと、からの ばんが できます。せんて、くろを えらんで ますを クリックすると くろの こまが、ごて、しろを えらぶと しろの こまが おかれます。おなじ いろの こまを もう いちど クリックすると とりのぞかれ、ちがう いろの こまは おきかわります。どの ぎょうにも くろと しろの こまが ひとつずつ いります。エヌで おなじ ばんに ランダムな きょくめんを ならべる ことも できます。</source>
+        <extracomment>The help of F1 as a screen reader reads it: how to set a position up.</extracomment>
+        <translation>Choose the numbers of rows and columns and press SET for an empty board. With First / Black chosen, a click on a cell places a black piece; with Second / White, a white one. A click on a piece of the chosen colour removes it, and a piece of the other colour is replaced. Every row needs one black and one white piece. N sets up a random position on the same board instead.</translation>
+    </message>
+    <message>
+        <source>ゲームの進め方</source>
+        <extracomment>A heading of the help of F1.</extracomment>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <source>ゲームの すすめかた</source>
+        <extracomment>A heading of the help of F1 as a screen reader reads it.</extracomment>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <source>先手か後手かを選んでＰＬＡＹを押すと、ゲームが始まります。自分の番には、黒の駒を動かしたい行の、行き先のますをクリックします。コンピュータはすぐに答え、その後の局面の値を示します。</source>
+        <extracomment>The help of F1: how a game is played.</extracomment>
+        <translation>Choose who moves first and press PLAY to start the game. On your turn, click the cell that the black piece of its row should move to. The computer answers at once and shows the value of the position you then face.</translation>
+    </message>
+    <message>
+        <source>せんてか ごてかを えらんで プレイを おすと、ゲームが はじまります。じぶんの ばんには、くろの こまを うごかしたい ぎょうの、いきさきの ますを クリックします。コンピュータは すぐに こたえ、その あとの きょくめんの あたいを しめします。</source>
+        <extracomment>The help of F1 as a screen reader reads it: how a game is played.</extracomment>
+        <translation>Choose who moves first and press PLAY to start the game. On your turn, click the cell that the black piece of its row should move to. The computer answers at once and shows the value of the position you then face.</translation>
+    </message>
+    <message>
+        <source>ゼロ と スター エヌ の いみ</source>
+        <extracomment>A heading of the help of F1 as a screen reader reads it: &quot;zero and star n&quot;, as the voices read &quot;*&quot; as &quot;asterisk&quot; and spell the letter.</extracomment>
+        <translation>What 0 and star n mean</translation>
+    </message>
+    <message>
+        <source>どの ぎょうも、くろと しろの あいだの あいた ますの かずを おおきさと する、ニムの やまです。きょくめんの あたいは、すべての やまの おおきさの ニムわ、つまり くりあがりの ない にしんの たしざんです。かてる てとは、あたいを ゼロに する てです。あたいが ゼロの きょくめんでは、どの ても ゼロで ない あたいを あいてに わたし、あいては いつでも また ゼロに もどせるので、てばんの がわが まけます。コンピュータの ての あと、ゼロは くろに かてる てが ない こと、スター エヌ、つまり あたい エヌは、かてる てが ある ことを しめします。</source>
+        <extracomment>The help of F1 as a screen reader reads it: what 0 and *n mean, and why.</extracomment>
+        <translation>Each row is a nim heap whose size is the number of empty cells between its black and white piece. The value of a position is the nim sum of all heaps: binary addition without carries. A winning move is one that leaves the value 0. In a position of value 0 every move hands the other side a value that is not 0, which it can always bring back to 0, so the side to move loses. After the computer&apos;s move, 0 says black has no winning move, and star n, the value n, says black has one.</translation>
+    </message>
+    <message>
+        <source>ゲームは おわりました、セットか エヌで つぎの ゲームを はじめます</source>
+        <extracomment>H or V once a box has ended the game: it is over, and SET or N starts another.</extracomment>
+        <translation>the game is over: SET or N starts another</translation>
+    </message>
+    <message>
+        <source>コントロール ゼット、コンピュータの こたえと、その まえの くろの てを もどす</source>
+        <extracomment>The help of F1 as a screen reader reads it, the line of the same place; the key names in words a voice can say.</extracomment>
+        <translation>Control Z: take back the computer&apos;s answer and black&apos;s move before it</translation>
+    </message>
+    <message>
+        <source>コントロール シフト ゼット、または コントロール ワイ、もどした てを もう いちど さす</source>
+        <extracomment>The help of F1 as a screen reader reads it, the line of the same place; the key names in words a voice can say.</extracomment>
+        <translation>Control Shift Z, or Control Y: play a move taken back again</translation>
+    </message>
+    <message>
+        <source>H：黒の勝てる手を盤に示し、カーソルをその駒へ移す</source>
+        <extracomment>A key in the help of F1; the key names stay as they are.</extracomment>
+        <translation>H: mark a winning move for black on the board, and take the cursor to its piece</translation>
+    </message>
+    <message>
+        <source>エイチ、くろの かてる てを ばんに しめし、カーソルを その こまへ うつす</source>
+        <extracomment>The help of F1 as a screen reader reads it, the line of the same place; the key names in words a voice can say.</extracomment>
+        <translation>H: mark a winning move for black on the board, and take the cursor to its piece</translation>
+    </message>
+    <message>
+        <source>エル、コンピュータの さいごの てを ばんに しめす</source>
+        <extracomment>The help of F1 as a screen reader reads it, the line of the same place; the key names in words a voice can say.</extracomment>
+        <translation>L: mark the computer&apos;s last move on the board</translation>
+    </message>
+    <message>
+        <source>N：同じ盤に新しいランダムな局面を並べる（ゲームの途中では先に確かめる）</source>
+        <extracomment>A key in the help of F1; the key names stay as they are.</extracomment>
+        <translation>N: a new random position on the same board (during a game, it asks first)</translation>
+    </message>
+    <message>
+        <source>エヌ、おなじ ばんに あたらしい ランダムな きょくめんを ならべる。ゲームの とちゅうでは さきに たずねる</source>
+        <extracomment>The help of F1 as a screen reader reads it, the line of the same place; the key names in words a voice can say.</extracomment>
+        <translation>N: a new random position on the same board; during a game, it asks first</translation>
+    </message>
+    <message>
+        <source>エンター、たての かず、よこの かずの らんで セットを おす</source>
+        <extracomment>The help of F1 as a screen reader reads it, the line of the same place; the key names in words a voice can say.</extracomment>
+        <translation>Enter: in the Rows or Columns box, press SET</translation>
+    </message>
+    <message>
+        <source>タブ、つぎの らんへ。プレイの つぎは ばん</source>
+        <extracomment>The help of F1 as a screen reader reads it, the line of the same place; the key names in words a voice can say.</extracomment>
+        <translation>Tab: on to the next control; after PLAY comes the board</translation>
+    </message>
+    <message>
+        <source>盤の上で：矢印キー、Home、End でますを選び、Ctrl+Home、Ctrl+End で一番上と一番下の行へ、PageUp、PageDown で16行ずつ動き、Space か Enter でそのますをクリックする</source>
+        <extracomment>A key in the help of F1; the key names stay as they are. Page Up and Page Down move the cursor by as many rows as B reads at once, 16.</extracomment>
+        <translation>On the board: the arrow keys, Home and End choose a cell, Ctrl+Home and Ctrl+End go to the top and bottom row, Page Up and Page Down move 16 rows, Space or Enter clicks the cell</translation>
+    </message>
+    <message>
+        <source>ばんの うえで、やじるしキー、ホーム、エンドで ますを えらび、コントロール ホーム、コントロール エンドで いちばん うえと いちばん したの ぎょうへ、ページアップ、ページダウンで 16ぎょうずつ うごき、スペースか エンターで その ますを クリックする</source>
+        <extracomment>The help of F1 as a screen reader reads it, the line of the same place; the key names in words a voice can say.</extracomment>
+        <translation>On the board: the arrow keys, Home and End choose a cell, Control Home and Control End go to the top and bottom row, Page Up and Page Down move 16 rows, Space or Enter clicks the cell</translation>
+    </message>
+    <message>
+        <source>盤の上で：Ctrl+←、Ctrl+→ で行の前後の駒へ</source>
+        <extracomment>A key in the help of F1; the key names stay as they are.</extracomment>
+        <translation>On the board: Ctrl+Left and Ctrl+Right go to the previous or next piece of the row</translation>
+    </message>
+    <message>
+        <source>ばんの うえで、コントロール ひだり、コントロール みぎで ぎょうの まえと あとの こまへ</source>
+        <extracomment>The help of F1 as a screen reader reads it, the line of the same place; the key names in words a voice can say.</extracomment>
+        <translation>On the board: Control Left and Control Right go to the previous or next piece of the row</translation>
+    </message>
+    <message>
+        <source>R でカーソルの行を、B で盤全体を（続けて押すと続きを）、V で値を読み上げる</source>
+        <extracomment>A key in the help of F1; the key names stay as they are.</extracomment>
+        <translation>R reads the cursor&apos;s row, B the whole board (pressed again, the rest), V the value</translation>
+    </message>
+    <message>
+        <source>アールで カーソルの ぎょうを、ビーで ばん ぜんたいを、つづけて おすと つづきを、ブイで あたいを よみあげる</source>
+        <extracomment>The help of F1 as a screen reader reads it, the line of the same place; the key names in words a voice can say.</extracomment>
+        <translation>R reads the cursor&apos;s row, B the whole board, pressed again the rest, V the value</translation>
+    </message>
+    <message>
+        <source>エフワン、この ヘルプ</source>
+        <extracomment>The help of F1 as a screen reader reads it, the line of the same place; the key names in words a voice can say.</extracomment>
+        <translation>F1: this help</translation>
+    </message>
+    <message>
+        <source>その キーは ありません、エフワンで キーの いちらん</source>
+        <extracomment>A key on the board that is no key of the game&apos;s.</extracomment>
+        <translation>no such key: F1 lists the keys</translation>
+    </message>
+    <message>
+        <source>もどしました、くろは %1ぎょう %2れつへ、しろは %3ぎょう %4れつへ。%5</source>
+        <extracomment>After a take-back: black&apos;s piece is back in row %1, column %2, and white&apos;s in row %3, column %4; %5 is the value of the position black faces now, with its meaning.</extracomment>
+        <translation>Taken back: black to row %1, column %2, and white to row %3, column %4. %5</translation>
+    </message>
+    <message>
+        <source>もどしました、くろは %1ぎょう %2れつへ。%3</source>
+        <extracomment>After a take-back of a round in which the computer had no answer: black&apos;s piece is back in row %1, column %2; %3 is the value of the position black faces now, with its meaning.</extracomment>
+        <translation>Taken back: black to row %1, column %2. %3</translation>
+    </message>
+    <message>
+        <source>ゲームの途中です。新しいランダムな局面を並べますか？</source>
+        <translation>A game is in progress. Set up a new random position?</translation>
+    </message>
+    <message>
+        <source>ゲームの とちゅうです。あたらしい ランダムな きょくめんを ならべますか</source>
+        <extracomment>N&apos;s question as a screen reader hears it.</extracomment>
+        <translation>A game is in progress. Set up a new random position?</translation>
+    </message>
+    <message>
+        <source>ゲームを つづけます</source>
+        <extracomment>N during a game answered No: nothing has changed.</extracomment>
+        <translation>the game goes on</translation>
+    </message>
+    <message>
+        <source>ケルバロズ ゲーム バージョン 1.2 リナックス エディション</source>
+        <extracomment>The window&apos;s caption, &quot;Kelvaro&apos;s Game ver.1.2 Linux edition&quot;, as a screen reader says it; in English, the caption itself.</extracomment>
+        <translation>Kelvaro&apos;s Game ver.1.2  Linux edition</translation>
+    </message>
+    <message>
+        <source>ケルバロ</source>
+        <extracomment>The program&apos;s name, &quot;Kelvaro&quot;, the title of its boxes, as a screen reader says it; in English, the name itself.</extracomment>
+        <translation>Kelvaro</translation>
     </message>
 </context>
 </TS>

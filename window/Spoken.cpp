@@ -71,7 +71,7 @@ TText RowReading(const engine::Board& board, std::int32_t row) {
             {TText::Number(row + 1), RowContents(board, row)}};
 }
 
-TText BoardReading(const engine::Board& board, std::int32_t firstRow) {
+TText BoardReading(const engine::Board& board, std::int32_t firstRow, std::int32_t* nextRow) {
     if (board.RowCount <= BoardReadingLines) {
         firstRow = 0;
     }
@@ -95,22 +95,30 @@ TText BoardReading(const engine::Board& board, std::int32_t firstRow) {
                                     {TText::Number(row + 1), TText::Number(last + 1)}));
         row = last + 1;
     }
+    if (nextRow != nullptr) {
+        *nextRow = row;
+    }
     if (row < board.RowCount) {
-        //: After the rows B has read on a large board: %1 more rows follow below.
-        lines.push_back(TText(KELVARO_TEXT("Kelvaro", "したに あと %1ぎょう"),
-                              {TText::Number(board.RowCount - row)}));
+        //: After the rows B has read on a large board: %1 more rows follow below, which B pressed
+        //: again reads.
+        lines.push_back(
+            TText(KELVARO_TEXT("Kelvaro", "したに あと %1ぎょう、もう いちど ビーで つづき"),
+                  {TText::Number(board.RowCount - row)}));
     }
     //: Between the rows B reads out.
     return TText::Joined(std::move(lines), KELVARO_TEXT("Kelvaro", "。 "));
 }
 
 TText ValueReading(std::int32_t nimValue) {
-    const TText value = TText::Verbatim(engine::StatusText(nimValue));
     return nimValue == 0
                //: The value after the computer's move, %1 as the status label shows it ("0").
-               ? TText(KELVARO_TEXT("Kelvaro", "あたい %1、かてる てが ありません"), {value})
-               //: The value after the computer's move, %1 as the status label shows it ("*3").
-               : TText(KELVARO_TEXT("Kelvaro", "あたい %1、かてる てが あります"), {value});
+               ? TText(KELVARO_TEXT("Kelvaro", "あたい %1、かてる てが ありません"),
+                       {TText::Verbatim(engine::StatusText(nimValue))})
+               //: The value after the computer's move, which the status label shows as "*3", as
+               //: a reader says it: %1 is the number, 3. A voice reads "*" as "asterisk", and
+               //: the value's own name is "star".
+               : TText(KELVARO_TEXT("Kelvaro", "あたい スター%1、かてる てが あります"),
+                       {TText::Number(nimValue)});
 }
 
 std::optional<TText> RefusalReason(const engine::Board& board, std::int32_t row, std::int32_t col) {
@@ -177,4 +185,42 @@ TText NoCellsReading(bool boardExists) {
 std::vector<TText> MoveParts(const engine::Move& move) {
     return {TText::Number(move.FromRow + 1), TText::Number(move.FromCol + 1),
             TText::Number(move.ToRow + 1), TText::Number(move.ToCol + 1)};
+}
+
+TText SetUpValueReading(const engine::Board& board) {
+    if (const auto fault = engine::FindPositionFault(board)) {
+        return FaultReading(*fault);
+    }
+    const std::int32_t value = engine::NimSum(board);
+    return value == 0
+               //: V in set-up, of a position ready for play of value 0: black, to move first,
+               //: has no winning move.
+               ? TText(KELVARO_TEXT(
+                     "Kelvaro",
+                     "この きょくめんの あたいは 0、さきに うつと かてる てが ありません"))
+               //: V in set-up, of a position ready for play: %1 is its value's number (the
+               //: value "*3" is said "star 3"); black, to move first, has a winning move.
+               : TText(
+                     KELVARO_TEXT(
+                         "Kelvaro",
+                         "この きょくめんの あたいは スター%1、さきに うつと かてる てが あります"),
+                     {TText::Number(value)});
+}
+
+TText CrowdedRowReading(const engine::Board& board, std::int32_t row, engine::CellState colour) {
+    int count = 0;
+    for (std::int32_t c = 0; c < board.ColCount; ++c) {
+        count += engine::StateAt(board, row, c) == colour ? 1 : 0;
+    }
+    if (count < 2) {
+        return {};
+    }
+    const std::vector<TText> parts{TText::Number(row + 1), TText::Number(count)};
+    return colour == engine::Black
+               //: A set-up click has put a second (or further) black piece in a row: row %1 now
+               //: holds %2 black pieces, which ＰＬＡＹ will refuse.
+               ? TText(KELVARO_TEXT("Kelvaro", "%1ぎょうに くろが %2こ あります"), parts)
+               //: A set-up click has put a second (or further) white piece in a row: row %1 now
+               //: holds %2 white pieces, which ＰＬＡＹ will refuse.
+               : TText(KELVARO_TEXT("Kelvaro", "%1ぎょうに しろが %2こ あります"), parts);
 }

@@ -17,8 +17,10 @@
 platform::TText RowReading(const engine::Board& board, std::int32_t row);
 
 // Every row so, top to bottom, with a run of empty rows said once. A board of more rows than are
-// read at once is read from `firstRow` on, as far as the bound, and says how many rows follow.
-platform::TText BoardReading(const engine::Board& board, std::int32_t firstRow);
+// read at once is read from `firstRow` on, as far as the bound, and says how many rows follow;
+// `nextRow`, when given, is set to the first row not read, or to the board's row count.
+platform::TText BoardReading(const engine::Board& board, std::int32_t firstRow,
+                             std::int32_t* nextRow = nullptr);
 inline constexpr int BoardReadingLines = 16;
 
 // The status label's value and what it means for the player who faces it.
@@ -35,6 +37,15 @@ platform::TText FaultReading(const engine::PositionFault& fault);
 
 // What SET made: the new board's size, and whether it has cells to play on.
 platform::TText NewBoardReading(std::int32_t rowCount, std::int32_t colCount, bool cellsShown);
+
+// V in set-up: the value the position would have once ＰＬＡＹ accepts it, with what it means for
+// black moving first, or what keeps ＰＬＡＹ from accepting it, as its refusal says.
+platform::TText SetUpValueReading(const engine::Board& board);
+
+// After a set-up click that put a piece of `colour` in the row: that the row now holds two or
+// more of them, or nothing when it holds one.
+platform::TText CrowdedRowReading(const engine::Board& board, std::int32_t row,
+                                  engine::CellState colour);
 
 // Why a key of the board has no cell to act on: there is no board yet, or the board has no cells
 // to show (no rows or columns, or more than fit).

@@ -24,8 +24,26 @@ namespace {
 // with it.
 [[noreturn]] void RefuseNegative(const std::string& text) {
     //: %1 is the count as typed. The error box adds a full stop.
-    throw Exception(TText(KELVARO_TEXT("Kelvaro", "'%1' は0以上の整数ではありません"),
-                          {TText::Verbatim(text)}));
+    throw Exception(
+        TText(KELVARO_TEXT("Kelvaro", "'%1' は0以上の整数ではありません"), {TText::Verbatim(text)}),
+        //: The refusal of a negative count as a screen reader hears it: %1 is the
+        //: count as typed, its minus sign named.
+        TText(KELVARO_TEXT("Kelvaro", "%1 は 0 いじょうの せいすうでは ありません"),
+              {SpelledOut(text)}));
+}
+
+// The end-of-game messages are the game's own English, shown as they are; a reader of the game's
+// own language hears them in its words, where a Japanese voice would spell out the letters.
+void ShowEnd(bool blackWon) {
+    if (blackWon) {
+        //: "Congratulation!! You Win!!" as a screen reader hears it; in English, the message
+        //: itself.
+        ShowMessage("Congratulation!! You Win!!",
+                    KELVARO_TEXT("Kelvaro", "おめでとう、あなたの かちです"));
+        return;
+    }
+    //: "Computer Win!!" as a screen reader hears it; in English, the message itself.
+    ShowMessage("Computer Win!!", KELVARO_TEXT("Kelvaro", "コンピュータの かちです"));
 }
 
 } // namespace
@@ -64,6 +82,7 @@ void TForm1::FormPaint(TObject*) {
 // refused SET leaves the board, its counts, its layout and its drawing as they were.
 void TForm1::Button1Click(TObject*) {
     ClearMarks();
+    ReadOn.reset();
     GameState.LeavePlay();
     CursorCell = {0, 0};
     BoardArea->Invalidate();
@@ -83,10 +102,20 @@ void TForm1::Button1Click(TObject*) {
     case engine::BoardRefusal::TooManyCells:
         //: %1 is the largest number of cells, 4194304. The error box adds a full stop after a
         //: last character that sorts after it.
-        throw Exception(TText(KELVARO_TEXT("Kelvaro", "盤が大きすぎます（縦の数×横の数は%1まで）"),
-                              {TText::Number(engine::Game::MaxCells)}));
+        throw Exception(
+            TText(KELVARO_TEXT("Kelvaro", "盤が大きすぎます（縦の数×横の数は%1まで）"),
+                  {TText::Number(engine::Game::MaxCells)}),
+            //: The refusal of a board too large as a screen reader hears it: %1 is the largest
+            //: number of cells, 4194304.
+            TText(
+                KELVARO_TEXT("Kelvaro",
+                             "ばんが おおきすぎます、たての かず かける よこの かずは %1 までです"),
+                {TText::Number(engine::Game::MaxCells)}));
     case engine::BoardRefusal::OutOfMemory:
-        throw Exception(KELVARO_TEXT("Kelvaro", "盤を作るためのメモリが足りません"));
+        throw Exception(KELVARO_TEXT("Kelvaro", "盤を作るためのメモリが足りません"),
+                        //: The refusal of a board there is no memory for, as a screen reader
+                        //: hears it.
+                        KELVARO_TEXT("Kelvaro", "ばんを つくる メモリが たりません"));
     }
 
     Label16->SetCaption("");
@@ -102,6 +131,7 @@ void TForm1::Button1Click(TObject*) {
 
 void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int x, int y) {
     ClearMarks();
+    ReadOn.reset();
     const auto& board = GameState.Position();
     if (!board) {
         return;
@@ -158,17 +188,24 @@ void TForm1::BoardPaintOverlay(TObject*, TCanvas& canvas) {
     DrawCursor(canvas, Grid, CursorCell, engine::StateAt(*board, CursorCell.Row, CursorCell.Col));
 }
 
-// A set-up click toggles a piece of the chosen colour, replacing one of the other colour.
+// A set-up click toggles a piece of the chosen colour, replacing one of the other colour. Set-up
+// allows a row any pieces, but a reader hears when a row holds two of a colour, as the eye sees it.
 void TForm1::SetUpClick(CellRef cell) {
     const engine::CellState colour = RadioButton1->Checked() ? engine::Black : engine::White;
-    if (GameState.TogglePiece(cell.Row, cell.Col, colour)) {
-        DrawCell(cell);
+    const auto placed = GameState.TogglePiece(cell.Row, cell.Col, colour);
+    if (!placed) {
+        return;
+    }
+    DrawCell(cell);
+    if (*placed != engine::Empty && Announcing()) {
+        Announce(CrowdedRowReading(*GameState.Position(), cell.Row, colour));
     }
 }
 
 // PLAY.
 void TForm1::Button2Click(TObject*) {
     ClearMarks();
+    ReadOn.reset();
     const engine::PlayOutcome play = GameState.Play(RadioButton1->Checked());
     if (play.Refused) {
         //: PLAY before the first SET.
@@ -179,13 +216,31 @@ void TForm1::Button2Click(TObject*) {
         ShowMessage(TText(fault->Message, {TText::Number(fault->Row)}), FaultReading(*fault));
         return;
     }
-    if (!play.ComputerMoves) {
-        //: PLAY has started the game, and black (the player) moves first.
-        Announce(KELVARO_TEXT("Kelvaro", "ゲーム かいし、あなたの てばんです"));
+    if (play.BlackStuck) {
+        // No box says it, as none ever did; a reader hears it at once.
+        //: PLAY has started the game with black to move first, and black has no move: the
+        //: player has lost.
+        Announce(KELVARO_TEXT(
+            "Kelvaro", "ゲーム かいし、くろは うごかせる こまが ありません、あなたの まけです"));
         return;
     }
-    //: PLAY has started the game, and the computer moves first.
-    Announce(KELVARO_TEXT("Kelvaro", "ゲーム かいし、コンピュータが さきに うちます"));
+    if (!play.ComputerMoves) {
+        Announce(
+            play.Again
+                //: PLAY pressed again during a game: it starts again from the board as it
+                //: stands, and black (the player) moves.
+                ? KELVARO_TEXT("Kelvaro", "いまの ばんから やりなおします、あなたの てばんです")
+                //: PLAY has started the game, and black (the player) moves first.
+                : KELVARO_TEXT("Kelvaro", "ゲーム かいし、あなたの てばんです"));
+        return;
+    }
+    Announce(
+        play.Again
+            //: PLAY pressed again during a game with the computer to move: the game starts
+            //: again from the board as it stands, and the computer moves.
+            ? KELVARO_TEXT("Kelvaro", "いまの ばんから やりなおします、コンピュータが うちます")
+            //: PLAY has started the game, and the computer moves first.
+            : KELVARO_TEXT("Kelvaro", "ゲーム かいし、コンピュータが さきに うちます"));
     const engine::TurnOutcome turn = *GameState.RunComputerTurn();
     if (turn.Answer) {
         DrawMove(*turn.Answer, engine::White);
@@ -231,10 +286,10 @@ void TForm1::TellTurn(const engine::TurnOutcome& turn, std::optional<CellRef> bl
     // The boxes are modal, and the board stays as it is now until they have gone.
     if (!turn.Answer) {
         // No return: black's checks still follow, as after any turn, on the unchanged board.
-        ShowMessage("Congratulation!! You Win!!");
+        ShowEnd(true);
     }
     if (turn.BlackStuck) {
-        ShowMessage("Computer Win!!");
+        ShowEnd(false);
         return;
     }
     ShowValue(*turn.Value);

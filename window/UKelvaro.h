@@ -111,6 +111,7 @@ private:
     // The commands' checks and actions (UKelvaroCommands.cpp). A key that cannot act changes
     // nothing and says why.
     std::optional<platform::TText> NotAtTheBoard() const;
+    std::optional<platform::TText> NoCellsToRead() const;
     std::optional<platform::TText> TakeBackRefusal() const;
     std::optional<platform::TText> ReplayRefusal() const;
     std::optional<platform::TText> HintRefusal() const;
@@ -137,6 +138,9 @@ private:
     BoardLayout Grid;
     CellRef CursorCell{0, 0};
     std::vector<CellRef> Marked;
+    // The row B goes on from when it is pressed again straight away, after it stopped short of
+    // the board's last row.
+    std::optional<std::int32_t> ReadOn;
 };
 
 extern TForm1* Form1;

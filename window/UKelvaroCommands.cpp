@@ -23,49 +23,84 @@ namespace {
 constexpr TShiftState Plain = ssCtrl | ssAlt;
 constexpr TShiftState WithCtrl = ssCtrl | ssShift | ssAlt;
 
-// The opening of the help box of F1, before the commands' own lines; a null line is an empty one
-// between the parts. The long lines are left as they are, since the tools read a text as one
-// literal.
+// The help of F1 in parts, which a reader hears one at a time as each box shows: the rules,
+// setting up, playing with what 0 and *n mean, and the keys, the last the commands' own lines.
+// Each line is shown as written and spoken in kana, since the voices of a free desktop name each
+// kanji a "Chinese letter", and so black and white alike; a null line is an empty one. The long
+// lines are left as they are, since the tools read a text as one literal.
+struct HelpLine {
+    const char* Shown;
+    const char* Spoken;
+};
 // clang-format off
-const char* const HelpOpening[] = {
-    //: A heading of the help box of F1.
-    KELVARO_TEXT("Kelvaro", "遊び方"),
-    //: The help box of F1: the rules.
-    KELVARO_TEXT("Kelvaro", "黒の駒を左右に動かします。駒は自分の行の中を空いたますへ何ますでも動けますが、同じ行の白の駒を飛び越すことも、その上に止まることもできません。コンピュータは白の駒を同じように動かします。動かせる駒がなくなった方が負けです。"),
-    nullptr,
-    //: A heading of the help box of F1.
-    KELVARO_TEXT("Kelvaro", "0 と *n の意味"),
-    //: The help box of F1: what the status label's 0 and *n mean, and why.
-    KELVARO_TEXT("Kelvaro", "どの行も、黒と白の間の空いたますの数を大きさとするニムの山です。局面の値は、全部の山の大きさのニム和（繰り上がりのない2進の足し算）です。勝てる手とは値を0にする手です。値が0の局面では、どの手も0でない値を相手に渡し、相手はいつでもまた0に戻せるので、手番の側が負けます。コンピュータの手の後、0 は黒に勝てる手がないこと、*n（値n）は勝てる手があることを示します。"),
-    nullptr,
-    //: A heading of the help box of F1.
-    KELVARO_TEXT("Kelvaro", "キー"),
+const HelpLine RulesPart[] = {
+    //: A heading of the help of F1.
+    {KELVARO_TEXT("Kelvaro", "遊び方"),
+     //: A heading of the help of F1 as a screen reader reads it.
+     KELVARO_TEXT("Kelvaro", "あそびかた")},
+    //: The help of F1: the rules.
+    {KELVARO_TEXT("Kelvaro", "黒の駒を左右に動かします。駒は自分の行の中を空いたますへ何ますでも動けますが、同じ行の白の駒を飛び越すことも、その上に止まることもできません。コンピュータは白の駒を同じように動かします。動かせる駒がなくなった方が負けです。"),
+     //: The help of F1 as a screen reader reads it: the rules.
+     KELVARO_TEXT("Kelvaro", "くろの こまを さゆうに うごかします。こまは じぶんの ぎょうの なかを、あいた ますへ なんますでも うごけますが、おなじ ぎょうの しろの こまを とびこすことも、その うえに とまることも できません。コンピュータは しろの こまを おなじように うごかします。うごかせる こまが なくなった ほうが まけです。")},
 };
-
-// The same lines as a screen reader reads them, where the box shows the game's own text: in kana,
-// since the voices of a free desktop name each kanji a "Chinese letter", and so black and white
-// alike.
-const char* const SpokenHelpOpening[] = {
-    //: The help box of F1 as a screen reader reads it, the line of the same place.
-    KELVARO_TEXT("Kelvaro", "あそびかた"),
-    //: The help box of F1 as a screen reader reads it, the line of the same place.
-    KELVARO_TEXT("Kelvaro", "くろの こまを さゆうに うごかします。こまは じぶんの ぎょうの なかを、あいた ますへ なんますでも うごけますが、おなじ ぎょうの しろの こまを とびこすことも、その うえに とまることも できません。コンピュータは しろの こまを おなじように うごかします。うごかせる こまが なくなった ほうが まけです。"),
-    nullptr,
-    //: The help box of F1 as a screen reader reads it, the line of the same place.
-    KELVARO_TEXT("Kelvaro", "0 と *n の いみ"),
-    //: The help box of F1 as a screen reader reads it, the line of the same place.
-    KELVARO_TEXT("Kelvaro", "どの ぎょうも、くろと しろの あいだの あいた ますの かずを おおきさと する、ニムの やまです。きょくめんの あたいは、すべての やまの おおきさの ニムわ、つまり くりあがりの ない にしんの たしざんです。かてる てとは、あたいを 0に する てです。あたいが 0の きょくめんでは、どの ても 0で ない あたいを あいてに わたし、あいては いつでも また 0に もどせるので、てばんの がわが まけます。コンピュータの ての あと、0は くろに かてる てが ない こと、*n、つまり あたい nは、かてる てが ある ことを しめします。"),
-    nullptr,
-    //: The help box of F1 as a screen reader reads it, the line of the same place.
-    KELVARO_TEXT("Kelvaro", "キー"),
+const HelpLine SetUpPart[] = {
+    //: A heading of the help of F1.
+    {KELVARO_TEXT("Kelvaro", "局面の並べ方"),
+     //: A heading of the help of F1 as a screen reader reads it.
+     KELVARO_TEXT("Kelvaro", "きょくめんの ならべかた")},
+    //: The help of F1: how to set a position up.
+    {KELVARO_TEXT("Kelvaro", "縦の数と横の数を決めてＳＥＴを押すと、空の盤ができます。「先手 / 黒」を選んでますをクリックすると黒の駒が、「後手 / 白」を選ぶと白の駒が置かれます。同じ色の駒をもう一度クリックすると取り除かれ、違う色の駒は置き換わります。どの行にも黒と白の駒が一つずつ要ります。N で同じ盤にランダムな局面を並べることもできます。"),
+     //: The help of F1 as a screen reader reads it: how to set a position up.
+     KELVARO_TEXT("Kelvaro", "たての かずと よこの かずを きめて セットを おすと、からの ばんが できます。せんて、くろを えらんで ますを クリックすると くろの こまが、ごて、しろを えらぶと しろの こまが おかれます。おなじ いろの こまを もう いちど クリックすると とりのぞかれ、ちがう いろの こまは おきかわります。どの ぎょうにも くろと しろの こまが ひとつずつ いります。エヌで おなじ ばんに ランダムな きょくめんを ならべる ことも できます。")},
 };
+const HelpLine PlayPart[] = {
+    //: A heading of the help of F1.
+    {KELVARO_TEXT("Kelvaro", "ゲームの進め方"),
+     //: A heading of the help of F1 as a screen reader reads it.
+     KELVARO_TEXT("Kelvaro", "ゲームの すすめかた")},
+    //: The help of F1: how a game is played.
+    {KELVARO_TEXT("Kelvaro", "先手か後手かを選んでＰＬＡＹを押すと、ゲームが始まります。自分の番には、黒の駒を動かしたい行の、行き先のますをクリックします。コンピュータはすぐに答え、その後の局面の値を示します。"),
+     //: The help of F1 as a screen reader reads it: how a game is played.
+     KELVARO_TEXT("Kelvaro", "せんてか ごてかを えらんで プレイを おすと、ゲームが はじまります。じぶんの ばんには、くろの こまを うごかしたい ぎょうの、いきさきの ますを クリックします。コンピュータは すぐに こたえ、その あとの きょくめんの あたいを しめします。")},
+    {nullptr, nullptr},
+    //: A heading of the help of F1.
+    {KELVARO_TEXT("Kelvaro", "0 と *n の意味"),
+     //: A heading of the help of F1 as a screen reader reads it: "zero and star n", as the
+     //: voices read "*" as "asterisk" and spell the letter.
+     KELVARO_TEXT("Kelvaro", "ゼロ と スター エヌ の いみ")},
+    //: The help of F1: what the status label's 0 and *n mean, and why.
+    {KELVARO_TEXT("Kelvaro", "どの行も、黒と白の間の空いたますの数を大きさとするニムの山です。局面の値は、全部の山の大きさのニム和（繰り上がりのない2進の足し算）です。勝てる手とは値を0にする手です。値が0の局面では、どの手も0でない値を相手に渡し、相手はいつでもまた0に戻せるので、手番の側が負けます。コンピュータの手の後、0 は黒に勝てる手がないこと、*n（値n）は勝てる手があることを示します。"),
+     //: The help of F1 as a screen reader reads it: what 0 and *n mean, and why.
+     KELVARO_TEXT("Kelvaro", "どの ぎょうも、くろと しろの あいだの あいた ますの かずを おおきさと する、ニムの やまです。きょくめんの あたいは、すべての やまの おおきさの ニムわ、つまり くりあがりの ない にしんの たしざんです。かてる てとは、あたいを ゼロに する てです。あたいが ゼロの きょくめんでは、どの ても ゼロで ない あたいを あいてに わたし、あいては いつでも また ゼロに もどせるので、てばんの がわが まけます。コンピュータの ての あと、ゼロは くろに かてる てが ない こと、スター エヌ、つまり あたい エヌは、かてる てが ある ことを しめします。")},
+};
+const HelpLine KeysHeading = {
+    //: A heading of the help of F1.
+    KELVARO_TEXT("Kelvaro", "キー"),
+    //: A heading of the help of F1 as a screen reader reads it.
+    KELVARO_TEXT("Kelvaro", "キー")};
 // clang-format on
-static_assert(std::size(SpokenHelpOpening) == std::size(HelpOpening),
-              "a spoken form for every line");
+
+template <std::size_t N> THelpPage PageOf(const HelpLine (&part)[N]) {
+    std::vector<TText> shown;
+    std::vector<TText> spoken;
+    for (const HelpLine& line : part) {
+        shown.push_back(line.Shown != nullptr ? TText(line.Shown) : TText());
+        spoken.push_back(line.Spoken != nullptr ? TText(line.Spoken) : TText());
+    }
+    const TText newLine = TText::Verbatim("\n");
+    return {TText::Joined(std::move(shown), newLine), TText::Joined(std::move(spoken), newLine)};
+}
 
 //: A key that cannot act: take-back, replay, hint or last move before ＰＬＡＹ.
 const char* const NotInPlay =
     KELVARO_TEXT("Kelvaro", "まだ ゲームでは ありません、さきに プレイを おしてください");
+
+// Once a box has ended the game, the hint and the value say so, and how another one starts.
+TText GameOverReading() {
+    //: H or V once a box has ended the game: it is over, and SET or N starts another.
+    return KELVARO_TEXT("Kelvaro",
+                        "ゲームは おわりました、セットか エヌで つぎの ゲームを はじめます");
+}
 
 // What the game's refusals sound like.
 TText Reason(engine::Refusal refusal) {
@@ -99,6 +134,8 @@ TText Reason(engine::Refusal refusal) {
     case engine::Refusal::ComputersTurn:
         //: A key pressed while the computer is making its move.
         return KELVARO_TEXT("Kelvaro", "コンピュータが うっています");
+    case engine::Refusal::GameOver:
+        return GameOverReading();
     }
     return NotInPlay;
 }
@@ -120,98 +157,115 @@ const std::vector<Command>& TForm1::Commands() {
          KELVARO_TEXT("Kelvaro", "手を戻す"),
          //: The take-back menu item as a screen reader names it.
          KELVARO_TEXT("Kelvaro", "てを もどす"),
-         //: A key in the help box of F1; the key names stay as they are.
+         //: A key in the help of F1; the key names stay as they are.
          KELVARO_TEXT("Kelvaro", "Ctrl+Z：コンピュータの答えとその前の黒の手を戻す"),
-         //: The help box of F1 as a screen reader reads it, the line of the same place.
-         KELVARO_TEXT("Kelvaro", "Ctrl+Z、コンピュータの こたえと、その まえの くろの てを もどす"),
+         //: The help of F1 as a screen reader reads it, the line of the same place; the key
+         //: names in words a voice can say.
+         KELVARO_TEXT("Kelvaro", "コントロール ゼット、コンピュータの こたえと、その まえの くろの てを もどす"),
          &TForm1::TakeBackRefusal, &TForm1::TakeBack},
         {CommandId::Replay, KeyScope::Window, {{'Z', ssCtrl | ssShift, WithCtrl}, {'Y', ssCtrl, WithCtrl}},
          //: The menu item that plays a round taken back again.
          KELVARO_TEXT("Kelvaro", "戻した手をもう一度指す"),
          //: The replay menu item as a screen reader names it.
          KELVARO_TEXT("Kelvaro", "もどした てを もう いちど さす"),
-         //: A key in the help box of F1; the key names stay as they are.
+         //: A key in the help of F1; the key names stay as they are.
          KELVARO_TEXT("Kelvaro", "Ctrl+Shift+Z、Ctrl+Y：戻した手をもう一度指す"),
-         //: The help box of F1 as a screen reader reads it, the line of the same place.
-         KELVARO_TEXT("Kelvaro", "Ctrl+Shift+Z、Ctrl+Y、もどした てを もう いちど さす"),
+         //: The help of F1 as a screen reader reads it, the line of the same place; the key
+         //: names in words a voice can say.
+         KELVARO_TEXT("Kelvaro", "コントロール シフト ゼット、または コントロール ワイ、もどした てを もう いちど さす"),
          &TForm1::ReplayRefusal, &TForm1::Replay},
         {CommandId::Hint, KeyScope::Window, {{'H', 0, Plain}},
          //: The menu item that shows a winning move.
          KELVARO_TEXT("Kelvaro", "ヒント"),
          //: The hint menu item as a screen reader names it.
          KELVARO_TEXT("Kelvaro", "ヒント"),
-         //: A key in the help box of F1; the key names stay as they are.
-         KELVARO_TEXT("Kelvaro", "H：黒の勝てる手を盤に示す"),
-         //: The help box of F1 as a screen reader reads it, the line of the same place.
-         KELVARO_TEXT("Kelvaro", "H、くろの かてる てを ばんに しめす"),
+         //: A key in the help of F1; the key names stay as they are.
+         KELVARO_TEXT("Kelvaro", "H：黒の勝てる手を盤に示し、カーソルをその駒へ移す"),
+         //: The help of F1 as a screen reader reads it, the line of the same place; the key
+         //: names in words a voice can say.
+         KELVARO_TEXT("Kelvaro", "エイチ、くろの かてる てを ばんに しめし、カーソルを その こまへ うつす"),
          &TForm1::HintRefusal, &TForm1::ShowHint},
         {CommandId::LastMove, KeyScope::Window, {{'L', 0, Plain}},
          //: The menu item that shows the computer's last move.
          KELVARO_TEXT("Kelvaro", "コンピュータの最後の手"),
          //: The last-move menu item as a screen reader names it.
          KELVARO_TEXT("Kelvaro", "コンピュータの さいごの て"),
-         //: A key in the help box of F1; the key names stay as they are.
+         //: A key in the help of F1; the key names stay as they are.
          KELVARO_TEXT("Kelvaro", "L：コンピュータの最後の手を盤に示す"),
-         //: The help box of F1 as a screen reader reads it, the line of the same place.
-         KELVARO_TEXT("Kelvaro", "L、コンピュータの さいごの てを ばんに しめす"),
+         //: The help of F1 as a screen reader reads it, the line of the same place; the key
+         //: names in words a voice can say.
+         KELVARO_TEXT("Kelvaro", "エル、コンピュータの さいごの てを ばんに しめす"),
          &TForm1::LastMoveRefusal, &TForm1::ShowLastMove},
         {CommandId::RandomPosition, KeyScope::Window, {{'N', 0, Plain}},
          //: The menu item that sets up a random position.
          KELVARO_TEXT("Kelvaro", "ランダムな局面"),
          //: The random-position menu item as a screen reader names it.
          KELVARO_TEXT("Kelvaro", "ランダムな きょくめん"),
-         //: A key in the help box of F1; the key names stay as they are.
-         KELVARO_TEXT("Kelvaro", "N：同じ盤に新しいランダムな局面を並べる"),
-         //: The help box of F1 as a screen reader reads it, the line of the same place.
-         KELVARO_TEXT("Kelvaro", "N、おなじ ばんに あたらしい ランダムな きょくめんを ならべる"),
+         //: A key in the help of F1; the key names stay as they are.
+         KELVARO_TEXT("Kelvaro", "N：同じ盤に新しいランダムな局面を並べる（ゲームの途中では先に確かめる）"),
+         //: The help of F1 as a screen reader reads it, the line of the same place; the key
+         //: names in words a voice can say.
+         KELVARO_TEXT("Kelvaro", "エヌ、おなじ ばんに あたらしい ランダムな きょくめんを ならべる。ゲームの とちゅうでは さきに たずねる"),
          &TForm1::RandomPositionRefusal, &TForm1::MakeRandomPosition},
         {CommandId::SetFromCountBox, KeyScope::CountBoxes, {{vkReturn, 0, Plain}},
          nullptr, nullptr,
-         //: A key in the help box of F1; the key names stay as they are.
+         //: A key in the help of F1; the key names stay as they are.
          KELVARO_TEXT("Kelvaro", "Enter：縦の数・横の数の欄でＳＥＴを押す"),
-         //: The help box of F1 as a screen reader reads it, the line of the same place.
-         KELVARO_TEXT("Kelvaro", "Enter、たての かず、よこの かずの らんで セットを おす"),
+         //: The help of F1 as a screen reader reads it, the line of the same place; the key
+         //: names in words a voice can say.
+         KELVARO_TEXT("Kelvaro", "エンター、たての かず、よこの かずの らんで セットを おす"),
          nullptr, &TForm1::PressSet},
         {CommandId::NextControl, KeyScope::Focus, {{vkTab, 0, ssShift}, {vkTab, ssShift, ssShift}},
          nullptr, nullptr,
-         //: A key in the help box of F1; the key names stay as they are.
+         //: A key in the help of F1; the key names stay as they are.
          KELVARO_TEXT("Kelvaro", "Tab：次の欄へ。ＰＬＡＹの次は盤"),
-         //: The help box of F1 as a screen reader reads it, the line of the same place.
-         KELVARO_TEXT("Kelvaro", "Tab、つぎの らんへ。プレイの つぎは ばん"),
+         //: The help of F1 as a screen reader reads it, the line of the same place; the key
+         //: names in words a voice can say.
+         KELVARO_TEXT("Kelvaro", "タブ、つぎの らんへ。プレイの つぎは ばん"),
          nullptr, nullptr},
         {CommandId::MoveCursor, KeyScope::Board,
-         {{vkLeft, 0, ssCtrl}, {vkRight, 0, ssCtrl}, {vkUp}, {vkDown}, {vkHome}, {vkEnd}},
+         {{vkLeft, 0, ssCtrl}, {vkRight, 0, ssCtrl}, {vkUp}, {vkDown}, {vkHome, 0, ssCtrl},
+          {vkEnd, 0, ssCtrl}, {vkHome, ssCtrl, ssCtrl}, {vkEnd, ssCtrl, ssCtrl}, {vkPrior}, {vkNext}},
          nullptr, nullptr,
-         //: A key in the help box of F1; the key names stay as they are.
-         KELVARO_TEXT("Kelvaro", "盤の上で：矢印キー、Home、End でますを選び、Space か Enter でそのますをクリックする"),
-         //: The help box of F1 as a screen reader reads it, the line of the same place.
-         KELVARO_TEXT("Kelvaro", "ばんの うえで、やじるしキー、Home、End で ますを えらび、Space か Enter で その ますを クリックする"),
+         //: A key in the help of F1; the key names stay as they are. Page Up and Page Down move
+         //: the cursor by as many rows as B reads at once, 16.
+         KELVARO_TEXT("Kelvaro", "盤の上で：矢印キー、Home、End でますを選び、Ctrl+Home、Ctrl+End で一番上と一番下の行へ、PageUp、PageDown で16行ずつ動き、Space か Enter でそのますをクリックする"),
+         //: The help of F1 as a screen reader reads it, the line of the same place; the key
+         //: names in words a voice can say.
+         KELVARO_TEXT("Kelvaro", "ばんの うえで、やじるしキー、ホーム、エンドで ますを えらび、コントロール ホーム、コントロール エンドで いちばん うえと いちばん したの ぎょうへ、ページアップ、ページダウンで 16ぎょうずつ うごき、スペースか エンターで その ますを クリックする"),
          &TForm1::NotAtTheBoard, &TForm1::MoveCursor},
         {CommandId::ClickAtCursor, KeyScope::Board, {{vkSpace}, {vkReturn}}, nullptr, nullptr,
          nullptr, nullptr, &TForm1::NotAtTheBoard, &TForm1::ClickAtCursor},
         {CommandId::CursorToPiece, KeyScope::Board,
          {{vkLeft, ssCtrl, ssCtrl}, {vkRight, ssCtrl, ssCtrl}},
          nullptr, nullptr,
-         //: A key in the help box of F1; the key names stay as they are.
-         KELVARO_TEXT("Kelvaro", "盤の上で：Ctrl+←、Ctrl+→ で行の前後の駒へ、R で行を、B で盤全体を、V で値を読み上げる"),
-         //: The help box of F1 as a screen reader reads it, the line of the same place.
-         KELVARO_TEXT("Kelvaro", "ばんの うえで、Ctrl+ひだり、Ctrl+みぎ で ぎょうの まえと あとの こまへ、R で ぎょうを、B で ばん ぜんたいを、V で あたいを よみあげる"),
+         //: A key in the help of F1; the key names stay as they are.
+         KELVARO_TEXT("Kelvaro", "盤の上で：Ctrl+←、Ctrl+→ で行の前後の駒へ"),
+         //: The help of F1 as a screen reader reads it, the line of the same place; the key
+         //: names in words a voice can say.
+         KELVARO_TEXT("Kelvaro", "ばんの うえで、コントロール ひだり、コントロール みぎで ぎょうの まえと あとの こまへ"),
          &TForm1::NotAtTheBoard, &TForm1::CursorToPiece},
-        {CommandId::ReadRow, KeyScope::Board, {{'R'}}, nullptr, nullptr, nullptr, nullptr,
-         &TForm1::NotAtTheBoard, &TForm1::ReadRow},
-        {CommandId::ReadBoard, KeyScope::Board, {{'B'}}, nullptr, nullptr, nullptr, nullptr,
-         &TForm1::NotAtTheBoard, &TForm1::ReadBoard},
-        {CommandId::ReadValue, KeyScope::Board, {{'V'}}, nullptr, nullptr, nullptr, nullptr,
-         &TForm1::NotAtTheBoard, &TForm1::ReadValue},
+        {CommandId::ReadRow, KeyScope::Window, {{'R', 0, Plain}}, nullptr, nullptr,
+         //: A key in the help of F1; the key names stay as they are.
+         KELVARO_TEXT("Kelvaro", "R でカーソルの行を、B で盤全体を（続けて押すと続きを）、V で値を読み上げる"),
+         //: The help of F1 as a screen reader reads it, the line of the same place; the key
+         //: names in words a voice can say.
+         KELVARO_TEXT("Kelvaro", "アールで カーソルの ぎょうを、ビーで ばん ぜんたいを、つづけて おすと つづきを、ブイで あたいを よみあげる"),
+         &TForm1::NoCellsToRead, &TForm1::ReadRow},
+        {CommandId::ReadBoard, KeyScope::Window, {{'B', 0, Plain}}, nullptr, nullptr, nullptr,
+         nullptr, &TForm1::NoCellsToRead, &TForm1::ReadBoard},
+        {CommandId::ReadValue, KeyScope::Window, {{'V', 0, Plain}}, nullptr, nullptr, nullptr,
+         nullptr, nullptr, &TForm1::ReadValue},
         {CommandId::Help, KeyScope::Anywhere, {{vkF1, 0, Plain}},
          //: The menu item that shows how to play and the keys.
          KELVARO_TEXT("Kelvaro", "遊び方とキー"),
          //: The help menu item as a screen reader names it.
          KELVARO_TEXT("Kelvaro", "あそびかたと キー"),
-         //: A key in the help box of F1; the key names stay as they are.
+         //: A key in the help of F1; the key names stay as they are.
          KELVARO_TEXT("Kelvaro", "F1：このヘルプ"),
-         //: The help box of F1 as a screen reader reads it, the line of the same place.
-         KELVARO_TEXT("Kelvaro", "F1、この ヘルプ"),
+         //: The help of F1 as a screen reader reads it, the line of the same place; the key
+         //: names in words a voice can say.
+         KELVARO_TEXT("Kelvaro", "エフワン、この ヘルプ"),
          nullptr, &TForm1::ShowKeysHelp},
     };
     return table;
@@ -252,6 +306,9 @@ void TForm1::RunCommand(const Command& command) {
     if (command.Action == nullptr || command.Keys.empty()) {
         return;
     }
+    if (command.Id != CommandId::ReadBoard) {
+        ReadOn.reset();
+    }
     if (const auto reason = RefusalOf(command)) {
         Announce(*reason);
         return;
@@ -262,6 +319,10 @@ void TForm1::RunCommand(const Command& command) {
 void TForm1::FormKeyDown(TObject*, TKey& key, TShiftState shift) {
     ClearMarks();
     const Command* command = CommandFor(key, shift, false);
+    // B goes on where it stopped only when it is pressed again straight away.
+    if (command == nullptr || command->Id != CommandId::ReadBoard) {
+        ReadOn.reset();
+    }
     if (command == nullptr) {
         return;
     }
@@ -274,10 +335,19 @@ void TForm1::FormKeyDown(TObject*, TKey& key, TShiftState shift) {
     (this->*command->Action)(pressed);
 }
 
-// Every key the board takes is heard: a key that cannot act says why.
+// Every key the board takes is heard: a key that cannot act says why, and a letter, a digit or
+// an editing key that is no command says that it is none. With Ctrl or Alt a key may be the
+// desktop's, and goes on unheard.
 void TForm1::BoardKeyDown(TObject*, TKey& key, TShiftState shift) {
     const Command* command = CommandFor(key, shift, true);
     if (command == nullptr) {
+        const bool typed = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') ||
+                           key == vkInsert || key == vkDelete || key == vkBack;
+        if (typed && (shift & (ssCtrl | ssAlt)) == 0) {
+            key = 0;
+            //: A key on the board that is no key of the game's.
+            Announce(KELVARO_TEXT("Kelvaro", "その キーは ありません、エフワンで キーの いちらん"));
+        }
         return;
     }
     const KeyChord pressed{key, shift, shift};
@@ -293,6 +363,13 @@ void TForm1::BoardKeyDown(TObject*, TKey& key, TShiftState shift) {
 
 std::optional<TText> TForm1::NotAtTheBoard() const {
     if (CursorShown()) {
+        return std::nullopt;
+    }
+    return NoCellsReading(GameState.Position().has_value());
+}
+
+std::optional<TText> TForm1::NoCellsToRead() const {
+    if (CellsShown()) {
         return std::nullopt;
     }
     return NoCellsReading(GameState.Position().has_value());
@@ -331,15 +408,26 @@ void TForm1::TakeBack(const KeyChord&) {
     }
     DrawWholeBoard();
     ShowValue(back.Value);
-    std::vector<TText> parts = MoveParts(back.TakenBack.BlackMove);
+    // Where each piece went back to, black's and, when the computer answered, white's.
+    const engine::Move& black = back.TakenBack.BlackMove;
+    std::vector<TText> parts{TText::Number(black.FromRow + 1), TText::Number(black.FromCol + 1)};
+    if (const auto& white = back.TakenBack.WhiteMove) {
+        parts.push_back(TText::Number(white->FromRow + 1));
+        parts.push_back(TText::Number(white->FromCol + 1));
+        parts.push_back(ValueReading(back.Value));
+        //: After a take-back: black's piece is back in row %1, column %2, and white's in row %3,
+        //: column %4; %5 is the value of the position black faces now, with its meaning.
+        Announce(TText(
+            KELVARO_TEXT("Kelvaro",
+                         "もどしました、くろは %1ぎょう %2れつへ、しろは %3ぎょう %4れつへ。%5"),
+            std::move(parts)));
+        return;
+    }
     parts.push_back(ValueReading(back.Value));
-    //: After a take-back: black's move that was taken back, in row %1 from column %2 to column
-    //: %4 (%3, the row again, may be left out), with the computer's answer; %5 is the value of
-    //: the position black faces now, with its meaning.
-    Announce(
-        TText(KELVARO_TEXT("Kelvaro",
-                           "もどしました、くろ %1ぎょう %2れつ から %4れつへと その こたえ。%5"),
-              std::move(parts)));
+    //: After a take-back of a round in which the computer had no answer: black's piece is back in
+    //: row %1, column %2; %3 is the value of the position black faces now, with its meaning.
+    Announce(TText(KELVARO_TEXT("Kelvaro", "もどしました、くろは %1ぎょう %2れつへ。%3"),
+                   std::move(parts)));
 }
 
 // Plays the next round taken back again: black's move and the same answer as before, with
@@ -372,6 +460,9 @@ void TForm1::ShowHint(const KeyChord&) {
     //: be left out).
     Announce(TText(KELVARO_TEXT("Kelvaro", "ヒント、くろ %1ぎょう %2れつ から %4れつへ"),
                    MoveParts(move)));
+    // On a tall board the piece may be far from the cursor: the cursor goes to it, which a
+    // reader on the board then hears, and the arrows take it on to the marked cell.
+    MoveCursorTo({move.FromRow, move.FromCol});
 }
 
 // The computer's last move on the board: the latest round whose answer was a move, or its opening
@@ -393,6 +484,18 @@ void TForm1::ShowLastMove(const KeyChord&) {
 // A new random position on the same board, back in set-up as after ＳＥＴ, drawn whole, from the
 // game's own source, so the computer's draws are the same as without it.
 void TForm1::MakeRandomPosition(const KeyChord&) {
+    // N sits among the keys that read the board: a game it would throw away it asks for first.
+    if (GameState.Playing() != 0 && !GameState.GameOver() &&
+        //: N during a game: the question before its position is thrown away.
+        !AskYesNo(KELVARO_TEXT("Kelvaro", "ゲームの途中です。新しいランダムな局面を並べますか？"),
+                  //: N's question as a screen reader hears it.
+                  KELVARO_TEXT(
+                      "Kelvaro",
+                      "ゲームの とちゅうです。あたらしい ランダムな きょくめんを ならべますか"))) {
+        //: N during a game answered No: nothing has changed.
+        Announce(KELVARO_TEXT("Kelvaro", "ゲームを つづけます"));
+        return;
+    }
     if (const auto refused = GameState.MakeRandomPosition(CellsShown())) {
         Announce(Reason(*refused));
         return;
@@ -409,20 +512,20 @@ void TForm1::PressSet(const KeyChord&) {
 }
 
 void TForm1::ShowKeysHelp(const KeyChord&) {
-    std::vector<TText> lines;
-    std::vector<TText> spoken;
-    for (std::size_t i = 0; i < std::size(HelpOpening); ++i) {
-        lines.push_back(HelpOpening[i] != nullptr ? TText(HelpOpening[i]) : TText());
-        spoken.push_back(SpokenHelpOpening[i] != nullptr ? TText(SpokenHelpOpening[i]) : TText());
-    }
+    std::vector<TText> keys{TText(KeysHeading.Shown)};
+    std::vector<TText> spokenKeys{TText(KeysHeading.Spoken)};
     for (const Command& command : Commands()) {
         if (command.HelpLine != nullptr) {
-            lines.emplace_back(command.HelpLine);
-            spoken.emplace_back(command.SpokenHelpLine);
+            keys.emplace_back(command.HelpLine);
+            spokenKeys.emplace_back(command.SpokenHelpLine);
         }
     }
     const TText newLine = TText::Verbatim("\n");
-    ShowHelp(TText::Joined(std::move(lines), newLine), TText::Joined(std::move(spoken), newLine));
+    ShowHelp(
+        {PageOf(RulesPart),
+         PageOf(SetUpPart),
+         PageOf(PlayPart),
+         {TText::Joined(std::move(keys), newLine), TText::Joined(std::move(spokenKeys), newLine)}});
 }
 
 // --- The board's keys -------------------------------------------------------------------------
@@ -431,6 +534,7 @@ void TForm1::ShowKeysHelp(const KeyChord&) {
 // row.
 void TForm1::MoveCursor(const KeyChord& key) {
     const engine::Board& board = *GameState.Position();
+    const bool ctrl = (key.Required & ssCtrl) != 0;
     CellRef to = CursorCell;
     switch (key.Key) {
     case vkLeft:
@@ -445,11 +549,18 @@ void TForm1::MoveCursor(const KeyChord& key) {
     case vkDown:
         to.Row = std::min(to.Row + 1, board.RowCount - 1);
         break;
+    // A page is as many rows as B reads at once.
+    case vkPrior:
+        to.Row = std::max(to.Row - BoardReadingLines, 0);
+        break;
+    case vkNext:
+        to.Row = std::min(to.Row + BoardReadingLines, board.RowCount - 1);
+        break;
     case vkHome:
-        to.Col = 0;
+        (ctrl ? to.Row : to.Col) = 0;
         break;
     default: // End
-        to.Col = board.ColCount - 1;
+        (ctrl ? to.Row : to.Col) = (ctrl ? board.RowCount : board.ColCount) - 1;
         break;
     }
     if (to == CursorCell) {
@@ -487,22 +598,34 @@ void TForm1::ReadRow(const KeyChord&) {
     Announce(RowReading(*GameState.Position(), CursorCell.Row));
 }
 
+// B reads from the cursor's row as far as it reads at once; pressed again straight away, it goes
+// on from where it stopped, and once it has read the last row it starts at the cursor again.
 void TForm1::ReadBoard(const KeyChord&) {
-    Announce(BoardReading(*GameState.Position(), CursorCell.Row));
+    const engine::Board& board = *GameState.Position();
+    const std::int32_t first = ReadOn ? *ReadOn : CursorCell.Row;
+    std::int32_t next = board.RowCount;
+    Announce(BoardReading(board, first, &next));
+    ReadOn.reset();
+    if (next < board.RowCount) {
+        ReadOn = next;
+    }
 }
 
-// The value again, with what it means, or why there is none.
+// The value of the position black faces, whenever a board is in play, with what it means; in
+// set-up, the value the position would have, or what keeps ＰＬＡＹ from accepting it.
 void TForm1::ReadValue(const KeyChord&) {
+    const auto& board = GameState.Position();
+    if (!board) {
+        Announce(NoCellsReading(false));
+        return;
+    }
+    if (GameState.Playing() == 0) {
+        Announce(SetUpValueReading(*board));
+        return;
+    }
     if (GameState.GameOver()) {
-        //: V once a box has ended the game.
-        Announce(KELVARO_TEXT("Kelvaro", "ゲームは おわりました、セットで もう いちど"));
+        Announce(GameOverReading());
         return;
     }
-    if (const auto value = GameState.LastValue()) {
-        Announce(ValueReading(*value));
-        return;
-    }
-    //: V before the computer's first move of the game.
-    Announce(
-        KELVARO_TEXT("Kelvaro", "まだ あたいは ありません、コンピュータが うったあとに でます"));
+    Announce(ValueReading(engine::NimSum(*board)));
 }

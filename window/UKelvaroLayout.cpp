@@ -51,6 +51,12 @@ TForm1::TForm1() {
     SubstituteFace("ＭＳ Ｐゴシック", "IPAPGothic");
     SubstituteFace("Tahoma", "DejaVu Sans");
     SetCaption("Kelvaro's Game ver.1.2  Linux edition");
+    // The caption is the game's own English; a reader of the game's own language hears it in its
+    // words, where a Japanese voice would spell out every letter.
+    //: The window's caption, "Kelvaro's Game ver.1.2  Linux edition", as a screen reader says
+    //: it; in English, the caption itself.
+    SetAccessibleName(
+        KELVARO_TEXT("Kelvaro", "ケルバロズ ゲーム バージョン 1.2 リナックス エディション"));
     SetClientSize(FormClientWidth, FormClientHeight);
     SetColor(clBtnFace);
     SetFont(FormFont);

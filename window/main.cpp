@@ -1,6 +1,8 @@
 // The program entry: reads the command line, then builds and runs the game's one window.
+#include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/sysutils.h"
+#include "platform/texts.h"
 #include "window/UKelvaro.h"
 #include "window/program.h"
 
@@ -14,6 +16,10 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = Application->ReadCommandLine(argc, argv, program)) {
         return *status;
     }
+    // The boxes' title is the program's name, which a Japanese voice would spell out.
+    //: The program's name, "Kelvaro", the title of its boxes, as a screen reader says it; in
+    //: English, the name itself.
+    SetSpokenTitle("Kelvaro", KELVARO_TEXT("Kelvaro", "ケルバロ"));
     try {
         Application->Initialize();
         Application->MainFormOnTaskBar = true;

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <iostream>
@@ -177,26 +178,65 @@ QWidget* OwnerWindow() {
     return nullptr;
 }
 
+// The title a reader says otherwise than it shows, and how it says it.
+struct SpokenTitleOf {
+    std::string Title;
+    TText Spoken;
+};
+SpokenTitleOf& TitleSaid() {
+    static SpokenTitleOf said;
+    return said;
+}
+
+// The buttons a box has when it is given none.
+std::vector<BoxButton> OkButton() {
+    //: How a reader says the OK button of a box, whose caption stays "OK".
+    return {{TText::Verbatim("OK"), KELVARO_TEXT("Kelvaro", "オーケー")}};
+}
+
+bool HaveApplication() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
 } // namespace
 
-void RunMessageBox(BoxKind kind, const std::string& text, const std::string& spoken) {
+void SetSpokenTitle(const std::string& title, const TText& spoken) {
+    TitleSaid() = {title, spoken};
+}
+
+std::size_t RunMessageBox(BoxKind kind, const std::string& text, const std::string& spoken,
+                          const std::vector<BoxButton>& given, std::size_t escape) {
     // The box has no parent widget, so it keeps the application's own font and colours instead
     // of the form's; it is made transient for the active window, so the window manager keeps it
     // above that window and ties it to it.
-    const QMessageBox::Icon icon = kind == BoxKind::Error  ? QMessageBox::Critical
-                                   : kind == BoxKind::Help ? QMessageBox::Information
-                                                           : QMessageBox::NoIcon;
+    const QMessageBox::Icon icon = kind == BoxKind::Error      ? QMessageBox::Critical
+                                   : kind == BoxKind::Help     ? QMessageBox::Information
+                                   : kind == BoxKind::Question ? QMessageBox::Question
+                                                               : QMessageBox::NoIcon;
     const std::string shown = kind == BoxKind::Help ? text : ShownText(text);
     CentredBox box(icon, ToQString(ProgramTitle()), WithBreakOpportunities(ToQString(shown)),
                    QMessageBox::NoButton);
     // A dialog of the window: a title and a close button, nothing to minimise or maximise.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
-    // A plain "OK", where the style would give Qt's own OK button an icon.
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    ok->setIcon(QIcon());
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
+    // Plain buttons of our own captions, where the style would give Qt's own an icon and Qt's
+    // translations would be needed for their words; each read by a name a voice can say.
+    const std::vector<BoxButton> buttons = given.empty() ? OkButton() : given;
+    escape = std::min(escape, buttons.size() - 1);
+    std::vector<QPushButton*> pressable;
+    for (const BoxButton& button : buttons) {
+        QPushButton* made = box.addButton(ToQString(button.Caption.Resolved()),
+                                          pressable.size() == escape ? QMessageBox::RejectRole
+                                                                     : QMessageBox::AcceptRole);
+        made->setIcon(QIcon());
+        made->setAccessibleName(ToQString(button.Spoken.Resolved()));
+        pressable.push_back(made);
+    }
+    box.setDefaultButton(pressable.front());
+    box.setEscapeButton(pressable[escape]);
+    if (!TitleSaid().Title.empty() && TitleSaid().Title == ProgramTitle()) {
+        box.setAccessibleName(ToQString(TitleSaid().Spoken.Resolved()));
+    }
     // Messages are shown exactly as given, never read as markup.
     box.setTextFormat(Qt::PlainText);
     // A reader reads the text's label by its name, which is the text unless one is given.
@@ -214,15 +254,34 @@ void RunMessageBox(BoxKind kind, const std::string& text, const std::string& spo
     if (owner != nullptr && owner->isVisible()) {
         TakeFocusWithoutWindowManager(*owner);
     }
+    const auto pressed = std::find(pressable.begin(), pressable.end(), box.clickedButton());
+    return pressed == pressable.end() ? escape
+                                      : static_cast<std::size_t>(pressed - pressable.begin());
 }
 
 void ShowMessage(const TText& message, const TText& spoken) {
     const std::string text = message.Resolved();
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    if (!HaveApplication()) {
         std::cout << text << '\n';
         return;
     }
     RunMessageBox(BoxKind::Message, text, spoken.Resolved());
+}
+
+bool AskYesNo(const TText& question, const TText& spoken) {
+    const std::string text = question.Resolved();
+    if (!HaveApplication()) {
+        // No one to answer: the question is told, and answered No, which changes nothing.
+        std::cout << text << '\n';
+        return false;
+    }
+    const std::vector<BoxButton> buttons{
+        //: The Yes button of a question box.
+        {KELVARO_TEXT("Kelvaro", "はい"), KELVARO_TEXT("Kelvaro", "はい")},
+        //: The No button of a question box.
+        {KELVARO_TEXT("Kelvaro", "いいえ"), KELVARO_TEXT("Kelvaro", "いいえ")},
+    };
+    return RunMessageBox(BoxKind::Question, text, spoken.Resolved(), buttons, 1) == 0;
 }
 
 // A member of the application, since that is where a program looks for it, but defined here with
@@ -236,21 +295,47 @@ void TApplication::ShowException(const std::exception& error) {
         std::cerr << ProgramTitle() << ": " << text << '\n';
         return;
     }
+    // The spoken form of a message of the framework's own (platform::Exception), if any.
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    const std::string spoken = own != nullptr ? own->Spoken() : std::string();
     if (InsidePaint()) {
         QTimer::singleShot(0, QCoreApplication::instance(),
-                           [text] { RunMessageBox(BoxKind::Error, text); });
+                           [text, spoken] { RunMessageBox(BoxKind::Error, text, spoken); });
         return;
     }
-    RunMessageBox(BoxKind::Error, text);
+    RunMessageBox(BoxKind::Error, text, spoken);
+}
+
+void ShowHelp(const std::vector<THelpPage>& pages) {
+    if (!HaveApplication()) {
+        for (const THelpPage& page : pages) {
+            std::cout << page.Text.Resolved() << '\n';
+        }
+        return;
+    }
+    //: The button of a help box that shows its next part.
+    const BoxButton next{KELVARO_TEXT("Kelvaro", "次へ"),
+                         //: The Next button of a help box as a screen reader names it.
+                         KELVARO_TEXT("Kelvaro", "つぎへ")};
+    //: The button of a help box that closes it.
+    const BoxButton close{KELVARO_TEXT("Kelvaro", "閉じる"),
+                          //: The Close button of a help box as a screen reader names it.
+                          KELVARO_TEXT("Kelvaro", "とじる")};
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const bool last = i + 1 == pages.size();
+        const std::vector<BoxButton> buttons =
+            last ? std::vector<BoxButton>{close} : std::vector<BoxButton>{next, close};
+        const std::size_t pressed =
+            RunMessageBox(BoxKind::Help, pages[i].Text.Resolved(), pages[i].Spoken.Resolved(),
+                          buttons, buttons.size() - 1);
+        if (last || pressed != 0) {
+            return;
+        }
+    }
 }
 
 void ShowHelp(const TText& text, const TText& spoken) {
-    const std::string shown = text.Resolved();
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        std::cout << shown << '\n';
-        return;
-    }
-    RunMessageBox(BoxKind::Help, shown, spoken.Resolved());
+    ShowHelp(std::vector<THelpPage>{{text, spoken}});
 }
 
 // The last character sorts after "." exactly when the last byte does: an ASCII last byte is the

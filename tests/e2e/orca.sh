@@ -11,9 +11,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # shellcheck source=tests/e2e/lib/orca.sh
 source "$E2E_DIR/lib/orca.sh"
 
-# help_read: Orca has said the help box's last line since the step began. The box's text is one
-# speech of many lines in Orca's log.
-help_read() { sed -n '/MARK: help$/,$p' "$ORCA_LOG" | grep -q "F1、この ヘルプ.'"; }
+# The window's caption as a reader hears it in the game's own language.
+TITLE='ケルバロズ ゲーム バージョン 1.2 リナックス エディション'
+
+# said_from MARK TEXT: since the step's mark, Orca has begun a speech with TEXT. A box's text is
+# one speech of many lines in Orca's log, which the judging by whole lines does not see; the log's
+# other lines name the same texts before Orca speaks them.
+said_from() { sed -n "/MARK: $1\$/,\$p" "$ORCA_LOG" | grep -qF -- "SPEECH OUTPUT: '$2"; }
 
 # set_one_by_four: from the rows box, the counts 1 and 4 typed and SET pressed, each heard.
 set_one_by_four() {
@@ -35,14 +39,24 @@ scenario_boxes() {
     start_game QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     hears 'たての かず text'
 
-    # A count that is no number: the error box is read, text and all, and closing it says where
-    # the focus is back.
+    # A count that is no number: the error box is read, text and all, in words the voice can
+    # say, and closing it says where the focus is back.
     step typing ctrl+a x Tab ctrl+a 4 Tab
     hears 'セット push button'
     step refused_count Return
     await_box
-    hears 'OK push button'
+    hears 'オーケー push button'
     step count_box_closed Escape
+    retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Escape"
+    hears 'セット push button'
+    # Back in the rows box its text is selected, so what is typed replaces it; a negative count's
+    # minus sign is heard.
+    step back_to_rows shift+Tab shift+Tab
+    hears 'たての かず text'
+    step negative minus 3 Tab Tab Return
+    await_box
+    hears 'オーケー push button'
+    step negative_closed Escape
     retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Escape"
     hears 'セット push button'
 
@@ -70,27 +84,35 @@ scenario_boxes() {
     # PLAY on an empty board: the validation message.
     step refused_play Return
     await_box
-    hears 'OK push button'
+    hears 'オーケー push button'
     step play_box_closed Escape
     retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Escape"
     hears 'プレイ push button'
-    # F1: the help box, shown as written and read in kana, to its last line. Orca says the OK
-    # button after it as after every box, but laying out a text this long can keep the sanitized
-    # game on a loaded machine from answering Orca for seconds: Orca then drops that focus event
-    # as one from a dead object, or says it only after the box has closed. So the OK button is
-    # judged after the other boxes, and here only what the help is read as.
+    # F1: the help in its four parts, a box each, shown as written and read in kana; Return goes
+    # on to the next part. Each part is judged by what it is read as.
     step help F1
     await_box
-    retry "$E2E_TIMEOUT" help_read || fail "Orca did not read the help box to its end"
-    step help_closed Escape
-    retry "$E2E_TIMEOUT" no_box || fail "the help box did not close on Escape"
+    retry "$E2E_TIMEOUT" said_from help 'あそびかた' || fail "Orca did not read the help's rules"
+    local part
+    for part in 'set_up:きょくめんの ならべかた' 'playing:ゲームの すすめかた' 'keys:キー'; do
+        step "help_${part%%:*}" Return
+        retry "$E2E_TIMEOUT" said_from "help_${part%%:*}" "${part#*:}" ||
+            fail "Orca did not read the help's part ${part%%:*}"
+    done
+    retry "$E2E_TIMEOUT" grep -qF "エフワン、この ヘルプ.'" "$ORCA_LOG" ||
+        fail "Orca did not read the help to its end"
+    step help_closed Return
+    retry "$E2E_TIMEOUT" no_box || fail "the help did not close on Return"
     hears 'プレイ push button'
     step boxes_done
 
     stop_orca
-    judge_has window "$TITLE frame" 'たての かず text'
-    judge_has refused_count 'alert Kelvaro' "*'x'*" 'OK push button'
+    # The caption in kana, and a count box's name, then its whole value.
+    judge_has window "$TITLE frame" 'たての かず text' '8 selected'
+    judge_has refused_count 'alert ケルバロ' 'エックス は せいすうでは ありません' 'オーケー push button'
     judge count_box_closed "$TITLE frame" 'セット push button'
+    judge_has back_to_rows 'たての かず text' 'x selected'
+    judge_has negative 'alert ケルバロ' 'マイナス 3 は 0 いじょうの せいすうでは ありません' 'オーケー push button'
     judge early_play 'notification まだ ばんが ありません、さきに セットを おしてください'
     judge early_board 'ばん canvas'
     judge early_key 'notification まだ ばんが ありません、たての かずと よこの かずを きめて セットを おしてください'
@@ -100,14 +122,15 @@ scenario_boxes() {
     judge set 'notification あたらしい ばん 1ぎょう 4れつ'
     judge radio 'せんて、くろ' 'selected radio button'
     judge play_button 'プレイ push button'
-    judge refused_play 'alert Kelvaro' 'エラー、1ぎょうに くろが ありません' 'OK push button'
+    judge refused_play 'alert ケルバロ' 'エラー、1ぎょうに くろが ありません' 'オーケー push button'
     judge play_box_closed "$TITLE frame" 'プレイ push button'
-    judge_has help 'alert Kelvaro'
-    # The box's text is one speech of many lines, as Orca's log holds it.
+    judge_has help 'alert ケルバロ'
+    judge_has help_set_up 'alert ケルバロ'
+    # The parts' texts are speeches of many lines, as Orca's log holds them: in kana, no kanji.
     local help
     help=$(sed -n '/MARK: help$/,/MARK: help_closed$/p' "$ORCA_LOG")
     grep -q "SPEECH OUTPUT: 'あそびかた$" <<<"$help" || fail "Orca did not read the help in kana"
-    grep -q "F1、この ヘルプ.'" <<<"$help" || fail "Orca did not read the help to its end"
+    grep -q 'つぎへ push button' <<<"$help" || fail "Orca did not say the help's Next button"
     ! grep -q '[黒白盤駒]' <<<"$help" || fail "Orca read the help's kanji: $(grep '[黒白盤駒]' <<<"$help")"
     judge_has help_closed "$TITLE frame" 'プレイ push button'
 }
@@ -131,6 +154,13 @@ scenario_game() {
     hears 'あき 1ぎょう 4れつ'
     step put_black space
     hears 'くろ 1ぎょう 4れつ'
+    # A second black piece in the row is allowed in set-up, and heard; a second press takes it off.
+    step left_cell Left
+    hears 'あき 1ぎょう 3れつ'
+    step second_black space
+    hears 'notification 1ぎょうに くろが 2こ あります'
+    step second_black_off space
+    hears 'あき 1ぎょう 3れつ'
     step setup_last_key l
     hears 'notification まだ ゲームでは ありません、*'
     # One key a step where Orca's words are judged: of focus changes quicker than it reads, it
@@ -142,12 +172,15 @@ scenario_game() {
     step to_play Tab
     hears 'プレイ push button'
     step back_to_board Tab
-    hears 'くろ 1ぎょう 4れつ'
+    hears 'あき 1ぎょう 3れつ'
     step home Home
     hears 'あき 1ぎょう 1れつ'
     step put_white space
     hears 'しろ 1ぎょう 1れつ'
     expect_board W..B
+    # The value the position would have, before ＰＬＡＹ.
+    step setup_value v
+    hears 'notification この きょくめんの *'
     step to_radio_again shift+Tab shift+Tab
     hears 'ごて、しろ'
     step to_black Up
@@ -160,15 +193,28 @@ scenario_game() {
     hears 'しろ 1ぎょう 1れつ'
     step no_last_move l
     hears 'notification しろは まだ うごいていません'
+    # The value black faces before the computer has moved, and a key that is no key.
+    step value_before v
+    hears 'notification あたい *'
+    step unknown_key 7
+    hears 'notification その キーは *'
 
-    # Play: a move that is not allowed changes nothing, a legal one is heard with the answer.
+    # Play: a move that is not allowed changes nothing; the hint takes the cursor to its piece; a
+    # legal move is heard with the answer.
     step illegal space
     hears 'notification うごかせません、しろの こまが います'
-    step right Right
-    hears 'あき 1ぎょう 2れつ'
-    step right_again Right
+    step hint h
+    hears 'くろ 1ぎょう 4れつ'
+    step left Left
     hears 'あき 1ぎょう 3れつ'
     step move space
+    hears 'notification あたい 0、*'
+    expect_board .WB.
+    # A take-back says where both pieces went back to; the replay plays the round again.
+    step take_back ctrl+z
+    hears 'notification もどしました、*'
+    expect_board W..B
+    step replay ctrl+y
     hears 'notification あたい 0、*'
     expect_board .WB.
     # The position from the keyboard: the row, the board, the value again, piece to piece.
@@ -186,15 +232,25 @@ scenario_game() {
     hears 'notification ひだりに こまは ありません'
     step piece_right ctrl+Right
     hears 'くろ 1ぎょう 3れつ'
+    # N in the game asks first, and No keeps the game.
+    step random n
+    await_box
+    hears 'はい push button'
+    step random_declined Escape
+    retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Escape"
+    hears 'notification ゲームを つづけます'
+    expect_board .WB.
     step right_end Right
     hears 'あき 1ぎょう 4れつ'
     step last_move Return
     await_box
-    hears 'OK push button'
+    hears 'オーケー push button'
     step end_box_closed Return
     retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Return"
     hears 'くろ 1ぎょう 4れつ'
-    step game_over
+    step game_over v
+    hears 'notification ゲームは おわりました、*'
+    step finished
 
     stop_orca
     judge_has play_button 'プレイ push button'
@@ -203,27 +259,35 @@ scenario_game() {
     judge board 'ばん 1ぎょう 4れつ canvas' 'あき 1ぎょう 1れつ'
     judge end 'あき 1ぎょう 4れつ'
     judge put_black 'くろ 1ぎょう 4れつ'
+    judge_has second_black 'くろ 1ぎょう 3れつ' 'notification 1ぎょうに くろが 2こ あります'
+    judge second_black_off 'あき 1ぎょう 3れつ'
     # L before ＰＬＡＹ and before the computer's first move: why there is no move to say.
     judge setup_last_key 'notification まだ ゲームでは ありません、さきに プレイを おしてください'
     judge_has to_radio 'せんて、くろ' 'selected radio button'
     judge to_white 'ごて、しろ' 'selected radio button'
     judge to_play 'プレイ push button'
-    judge back_to_board 'ばん 1ぎょう 4れつ canvas' 'くろ 1ぎょう 4れつ'
+    judge back_to_board 'ばん 1ぎょう 4れつ canvas' 'あき 1ぎょう 3れつ'
     judge home 'あき 1ぎょう 1れつ'
     judge put_white 'しろ 1ぎょう 1れつ'
+    judge setup_value 'notification この きょくめんの あたいは スター2、さきに うつと かてる てが あります'
     judge_has to_radio_again 'ごて、しろ' 'selected radio button'
     judge to_black 'せんて、くろ' 'selected radio button'
     judge play_button_again 'プレイ push button'
     judge play 'notification ゲーム かいし、あなたの てばんです'
     judge board_again 'ばん 1ぎょう 4れつ canvas' 'しろ 1ぎょう 1れつ'
     judge no_last_move 'notification しろは まだ うごいていません'
+    judge value_before 'notification あたい スター2、かてる てが あります'
+    judge unknown_key 'notification その キーは ありません、エフワンで キーの いちらん'
     judge illegal 'notification うごかせません、しろの こまが います'
-    judge right 'あき 1ぎょう 2れつ'
-    judge right_again 'あき 1ぎょう 3れつ'
+    judge hint 'notification ヒント、くろ 1ぎょう 4れつ から 2れつへ' 'くろ 1ぎょう 4れつ'
+    judge left 'あき 1ぎょう 3れつ'
     # Black's move where the cursor is, the computer's answer, then the value and what it means;
     # the focus stays.
     judge move 'くろ 1ぎょう 3れつ' 'notification しろ 1ぎょう 1れつ から 2れつへ' \
         'notification あたい 0、かてる てが ありません'
+    judge_has take_back 'notification もどしました、くろは 1ぎょう 4れつへ、しろは 1ぎょう 1れつへ。あたい スター2、かてる てが あります'
+    judge_has replay 'notification やりなおし、くろ 1ぎょう 4れつ から 3れつへ' \
+        'notification しろ 1ぎょう 1れつ から 2れつへ' 'notification あたい 0、かてる てが ありません'
     judge row_key 'notification 1ぎょう しろ 2れつ、くろ 3れつ、あいだの あき 0'
     judge board_key 'notification 1ぎょう しろ 2れつ、くろ 3れつ、あいだの あき 0'
     judge value_key 'notification あたい 0、かてる てが ありません'
@@ -232,11 +296,15 @@ scenario_game() {
     judge piece_left 'しろ 1ぎょう 2れつ'
     judge no_piece_left 'notification ひだりに こまは ありません'
     judge piece_right 'くろ 1ぎょう 3れつ'
-    judge right_end 'あき 1ぎょう 4れつ'
+    judge_has random 'alert ケルバロ' 'ゲームの とちゅうです。あたらしい ランダムな きょくめんを ならべますか' \
+        'はい push button'
+    judge_has random_declined 'notification ゲームを つづけます'
+    judge_has right_end 'あき 1ぎょう 4れつ'
     # The end in order: black's last move, the computer's answer, then the box; no value after it.
     judge last_move 'notification くろ 1ぎょう 4れつ' 'notification しろ 1ぎょう 2れつ から 3れつへ' \
-        'alert Kelvaro' 'Computer Win!!' 'OK push button'
+        'alert ケルバロ' 'コンピュータの かちです' 'オーケー push button'
     judge end_box_closed "$TITLE frame" 'ばん 1ぎょう 4れつ canvas' 'くろ 1ぎょう 4れつ'
+    judge game_over 'notification ゲームは おわりました、セットか エヌで つぎの ゲームを はじめます'
 }
 
 case ${1:-} in

@@ -91,11 +91,21 @@ scenario_game() {
     hears 'notification game started: your move'
     step board Tab End
     hears 'white, row 1, column 4'
+    # The top and bottom rows, and PLAY again, which starts the game again from the board as it
+    # stands.
+    step ctrl_end ctrl+End
+    hears 'white, row 2, column 4'
+    step ctrl_home ctrl+Home
+    hears 'white, row 1, column 4'
+    step play_again shift+Tab Return
+    hears 'notification the game starts again*'
+    step back_to_board Tab
+    hears 'white, row 1, column 4'
 
     step board_key b
     hears 'notification row 1: *'
     step value_key v
-    hears 'notification no value yet*'
+    hears 'notification value 0*'
     step refused space
     hears 'notification not allowed*'
     step piece_left ctrl+Left
@@ -132,8 +142,11 @@ scenario_game() {
 
     stop_orca
     judge_has board 'white, row 1, column 4'
+    judge ctrl_end 'white, row 2, column 4'
+    judge ctrl_home 'white, row 1, column 4'
+    judge_has play_again 'notification the game starts again from the board as it stands: your move'
     judge board_key 'notification row 1: black 1, white 4, 2 empty between. row 2: black 1, white 4, 2 empty between'
-    judge value_key "notification no value yet: it comes after the computer's move"
+    judge value_key 'notification value 0: no winning move'
     judge refused 'notification not allowed: the white piece is here'
     judge piece_left 'black, row 1, column 1'
     judge no_piece_left 'notification no piece to the left'
@@ -151,7 +164,7 @@ scenario_game() {
     judge last_move 'notification black, row 1, column 1' 'notification white from row 1, column 4 to column 2' \
         'alert Kelvaro' 'Computer Win!!' 'OK push button'
     judge end_box_closed "$TITLE frame" 'Board of 2 rows and 4 columns canvas' 'black, row 1, column 1'
-    judge game_over 'notification the game is over: press SET to play again'
+    judge game_over 'notification the game is over: SET or N starts another'
 }
 
 case ${1:-} in

@@ -13,12 +13,19 @@ scenario_orca_teaching() {
     start_heard_game --lang=en
     hears 'Rows text'
 
-    # F1 in the count box: the help box, which Orca reads as it shows.
+    # F1 in the count box: the help in its four parts, which Orca reads as each box shows; Return
+    # goes on to the next part, and on the last one closes the help.
     step help F1
     await_box
-    hears 'OK push button'
+    hears 'Next push button'
+    local part
+    for part in 'set_up:Setting up' 'playing:Playing' 'keys:Keys'; do
+        step "help_${part%%:*}" Return
+        retry "$E2E_TIMEOUT" grep -qF "SPEECH OUTPUT: '${part#*:}" "$ORCA_LOG" ||
+            fail "Orca did not read the help's part ${part%%:*}"
+    done
     step help_closed Return
-    retry "$E2E_TIMEOUT" no_box || fail "the help box did not close on Return"
+    retry "$E2E_TIMEOUT" no_box || fail "the help did not close on Return"
     hears 'Rows text'
 
     # Return in the count box presses SET; N on SET sets up a random position.
@@ -42,10 +49,11 @@ scenario_orca_teaching() {
     step finished
 
     stop_orca
-    judge_has help 'alert Kelvaro' 'OK push button'
-    # The box's text, rules, values and keys, was among what Orca said.
-    grep -q 'Ctrl+Z: take back' "$ORCA_LOG" || fail "Orca never read the help box's keys"
-    grep -q 'What 0 and \*n mean' "$ORCA_LOG" || fail "Orca never read what 0 and *n mean"
+    judge_has help 'alert Kelvaro' 'Next push button'
+    # The parts' texts, rules, set-up, values and keys, were among what Orca said, the keys in
+    # words a voice says.
+    grep -q 'Control Z: take back' "$ORCA_LOG" || fail "Orca never read the help's keys"
+    grep -q 'What 0 and star n mean' "$ORCA_LOG" || fail "Orca never read what 0 and *n mean"
     judge set 'notification new board: 8 rows, 8 columns'
     judge random 'notification A new random position is set up. Change it if you like, then press PLAY'
     judge take_back 'notification Not in a game: press PLAY first'

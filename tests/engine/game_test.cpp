@@ -177,7 +177,8 @@ TEST(Game, PlayChecksThePositionAndLetsTheComputerOpen) {
     // Black first: nothing moves, and no turn is due.
     SetUpBoard(game, {"B...W", "W..B."});
     const engine::PlayOutcome first = game.Play(true);
-    EXPECT_FALSE(first.Refused || first.Fault || first.ComputerMoves);
+    EXPECT_FALSE(first.Refused || first.Fault || first.ComputerMoves || first.Again ||
+                 first.BlackStuck);
     EXPECT_EQ(game.Playing(), 1);
     EXPECT_FALSE(game.LastValue());
     EXPECT_FALSE(game.RunComputerTurn());
@@ -199,6 +200,21 @@ TEST(Game, PlayChecksThePositionAndLetsTheComputerOpen) {
     EXPECT_EQ(game.LastValue(), 0);
     EXPECT_EQ(engine::NimSum(*game.Position()), 0);
     EXPECT_EQ(game.LastMove().Shown, *opened->Answer);
+
+    // PLAY again in the game starts it again from the board as it stands.
+    const engine::Board standing = *game.Position();
+    const engine::PlayOutcome again = game.Play(true);
+    EXPECT_TRUE(again.Again);
+    EXPECT_FALSE(again.ComputerMoves);
+    EXPECT_EQ(LettersOf(*game.Position()), LettersOf(standing));
+    EXPECT_EQ(game.CanTakeBack(), Refusal::NothingToTakeBack);
+
+    // Black to move first with no move: lost at once, and no turn is due.
+    SetUpBoard(game, {"BW.", "BW."});
+    const engine::PlayOutcome stuck = game.Play(true);
+    EXPECT_TRUE(stuck.BlackStuck);
+    EXPECT_FALSE(stuck.Again) << "set-up came before it";
+    EXPECT_FALSE(game.ComputerToMove());
 }
 
 // The ends of a game: white stuck, black stuck, both; the flags and the record follow.
@@ -241,6 +257,7 @@ TEST(Game, TheEndOfAGameIsToldOnceAndRecorded) {
         EXPECT_EQ(game.Record().Winner, c.Winner);
         EXPECT_EQ(game.Endgame(), c.Endgame);
         EXPECT_EQ(game.Playing(), 1) << "the game is not locked after its end";
+        EXPECT_EQ(game.CanHint(), Refusal::GameOver) << "nothing is left to win";
     }
 }
 

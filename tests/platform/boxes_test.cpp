@@ -20,6 +20,9 @@ struct BoxCase {
     std::function<void()> Show;
     std::string Text;
     QMessageBox::Icon Icon;
+    // One OK button, which a reader hears in words a Japanese voice can say.
+    std::vector<std::string> Buttons{"OK"};
+    std::vector<std::string> SpokenButtons{"オーケー"};
 };
 
 } // namespace
@@ -32,8 +35,12 @@ TEST(Boxes, ShowTitleTextIconAndOneOkButtonAndCloseWithEsc) {
          "1行目の駒がありません", QMessageBox::NoIcon},
         {"markup is shown as it is", [] { platform::ShowMessage("<b>x</b> & y"); }, "<b>x</b> & y",
          QMessageBox::NoIcon},
-        {"help box", [] { platform::ShowHelp("遊び方\nF1"); }, "遊び方\nF1",
-         QMessageBox::Information},
+        {"help box",
+         [] { platform::ShowHelp("遊び方\nF1"); },
+         "遊び方\nF1",
+         QMessageBox::Information,
+         {"閉じる"},
+         {"とじる"}},
         {"error box adds the full stop",
          [] { Application->ShowException(platform::EConvertError("'8 ' は整数ではありません")); },
          "'8 ' は整数ではありません.", QMessageBox::Critical},
@@ -51,7 +58,8 @@ TEST(Boxes, ShowTitleTextIconAndOneOkButtonAndCloseWithEsc) {
         EXPECT_EQ(box.Title, Application->Title()) << c.What;
         EXPECT_EQ(box.Text, c.Text) << c.What;
         EXPECT_EQ(box.Icon, c.Icon) << c.What;
-        EXPECT_EQ(box.Buttons, std::vector<std::string>{"OK"}) << c.What;
+        EXPECT_EQ(box.Buttons, c.Buttons) << c.What;
+        EXPECT_EQ(box.SpokenButtons, c.SpokenButtons) << c.What;
         // A dialog, which a window manager frames with a title and a close button only.
         EXPECT_EQ(box.Flags & Qt::WindowType_Mask, Qt::Dialog) << c.What;
         EXPECT_TRUE(box.Flags & Qt::CustomizeWindowHint) << c.What;
@@ -124,4 +132,66 @@ TEST(Boxes, TheCallerGoesOnOnlyAfterTheBoxCloses) {
     EXPECT_EQ(boxes[0].Text, "one");
     EXPECT_EQ(boxes[1].Text, "two");
     EXPECT_EQ(order, (std::vector<std::string>{"before", "between", "after"}));
+}
+
+// A question has Yes and No: Return says Yes, Esc and the close button No; a reader hears the
+// question's spoken form and the buttons' names.
+TEST(Boxes, AQuestionIsAnsweredYesByReturnAndNoByEsc) {
+    for (const auto& [key, yes] : {std::pair{Qt::Key_Return, true}, {Qt::Key_Escape, false}}) {
+        bool answer = !yes;
+        const auto boxes =
+            WithBoxes([&] { answer = platform::AskYesNo("続けますか？", "つづけますか"); }, key);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(answer, yes) << key;
+        EXPECT_EQ(boxes[0].Text, "続けますか？");
+        EXPECT_EQ(boxes[0].Spoken, "つづけますか");
+        EXPECT_EQ(boxes[0].Icon, QMessageBox::Question);
+        EXPECT_EQ(boxes[0].Buttons, (std::vector<std::string>{"はい", "いいえ"}));
+    }
+}
+
+// A help in parts shows them one box at a time: Next (Return) goes on, Close (Esc) ends it; the
+// last part has Close alone. A reader hears each part's spoken form as its box shows.
+TEST(Boxes, AHelpInPartsShowsEachPartInItsOwnBox) {
+    const std::vector<platform::THelpPage> pages{{"一", "いち"}, {"二", "に"}, {"三", "さん"}};
+    const auto walked = WithBoxes([&] { platform::ShowHelp(pages); }, Qt::Key_Return);
+    ASSERT_EQ(walked.size(), 3u);
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        EXPECT_EQ(walked[i].Text, pages[i].Text.Resolved());
+        EXPECT_EQ(walked[i].Spoken, pages[i].Spoken.Resolved());
+        EXPECT_EQ(walked[i].Icon, QMessageBox::Information);
+        const std::vector<std::string> buttons = i + 1 < walked.size()
+                                                     ? std::vector<std::string>{"次へ", "閉じる"}
+                                                     : std::vector<std::string>{"閉じる"};
+        EXPECT_EQ(walked[i].Buttons, buttons);
+    }
+    EXPECT_EQ(walked[0].SpokenButtons, (std::vector<std::string>{"つぎへ", "とじる"}));
+    const auto closed = WithBoxes([&] { platform::ShowHelp(pages); }, Qt::Key_Escape);
+    ASSERT_EQ(closed.size(), 1u) << "Esc ends the help at its first part";
+}
+
+// The boxes' title is said as the program asks, when it is the program's own title; a copy
+// under another name keeps its title as it is.
+TEST(Boxes, TheTitleIsSaidAsTheProgramAsks) {
+    const std::string title = Application->Title();
+    for (const auto& [asked, spoken] :
+         {std::pair<std::string, std::string>{title, "けるゔぁろ"}, {title + "x", title}}) {
+        platform::SetSpokenTitle(asked, TText::Verbatim("けるゔぁろ"));
+        const auto boxes = WithBoxes([] { platform::ShowMessage("x"); });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Title, title);
+        EXPECT_EQ(boxes[0].SpokenTitle, spoken) << asked;
+    }
+    platform::SetSpokenTitle("", {});
+}
+
+// An exception's spoken form is what a reader hears in the error box.
+TEST(Boxes, TheErrorBoxReadsAnExceptionsSpokenForm) {
+    const auto boxes = WithBoxes([] {
+        Application->ShowException(platform::EConvertError(
+            "'-3' は整数ではありません", "マイナス 3 は せいすうでは ありません"));
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, "'-3' は整数ではありません.");
+    EXPECT_EQ(boxes[0].Spoken, "マイナス 3 は せいすうでは ありません");
 }

@@ -1,6 +1,9 @@
-// The two text rules of the boxes: the application title and the error box's full stop.
+// The text rules of the boxes: the application title, the error box's full stop, and a typed
+// text as a reader hears it.
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/sysutils.h"
+#include "platform/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -60,5 +63,44 @@ TEST(ErrorBoxText, AddsAFullStopAfterACharacterThatSortsAfterIt) {
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(platform::ErrorBoxText(c.Input), c.Expected) << "message '" << c.Input << "'";
+    }
+}
+
+// What a reader hears of a typed count: what a Japanese voice drops or spells out (signs, spaces,
+// Latin letters) named, numbers as they are, a long text cut short with how much follows.
+TEST(SpelledOut, NamesWhatAVoiceWouldDropOrSpell) {
+    const TextCase cases[] = {
+        {"8", "8"},
+        {"3000", "3000"},
+        {"8 ", "8 スペース"},
+        {"-3", "マイナス 3"},
+        {"+8", "プラス 8"},
+        {"$8", "ドル 8"},
+        {"1.0", "1 てん 0"},
+        {"abc", "エー ビー シー"},
+        {"x7FF", "エックス 7 エフ エフ"},
+        {"\u3000"
+         "8",
+         "ぜんかく スペース 8"},
+        {"８", "８"},
+        {"", "からの らん"},
+        {std::string(30, '9'), std::string(24, '9') + " ほか 6もじ"},
+        {std::string(24, 'a') + "b",
+         "エー エー エー エー エー エー エー エー エー エー エー エー エー エー エー エー エー "
+         "エー エー エー エー エー エー エー ほか 1もじ"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(platform::SpelledOut(c.Input).Resolved(), c.Expected) << c.Input;
+    }
+}
+
+// The conversion error carries that spoken form, with the message as typed.
+TEST(SpelledOut, TheConversionErrorIsSpokenInWordsAVoiceCanSay) {
+    try {
+        platform::StrToInt("-3 ");
+        FAIL() << "'-3 ' was taken";
+    } catch (const platform::EConvertError& error) {
+        EXPECT_EQ(error.Message(), "'-3 ' は整数ではありません");
+        EXPECT_EQ(error.Spoken(), "マイナス 3 スペース は せいすうでは ありません");
     }
 }

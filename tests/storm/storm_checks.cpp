@@ -266,8 +266,8 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
         return;
     case OwnKey::Hint:
         // Its marks lie over the board, never in the form's image, which the square check holds
-        // to the cells.
-        CheckNothingChanged(seen, "H", problems);
+        // to the cells; a hint takes the keyboard cursor to the hinted piece.
+        CheckHint(seen, problems);
         return;
     case OwnKey::LastMove:
         CheckNothingChanged(seen, "L", problems);
@@ -310,11 +310,18 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
         case Qt::Key_Down:
             cursor.Row = std::min(cursor.Row + 1, lastRow);
             break;
+        // Ctrl takes Home and End to the top and bottom rows; a page is sixteen rows.
         case Qt::Key_Home:
-            cursor.Col = 0;
+            (ctrl ? cursor.Row : cursor.Col) = 0;
             break;
         case Qt::Key_End:
-            cursor.Col = lastCol;
+            (ctrl ? cursor.Row : cursor.Col) = ctrl ? lastRow : lastCol;
+            break;
+        case Qt::Key_PageUp:
+            cursor.Row = std::max(cursor.Row - 16, 0);
+            break;
+        case Qt::Key_PageDown:
+            cursor.Row = std::min(cursor.Row + 16, lastRow);
             break;
         default:
             break;
@@ -534,6 +541,16 @@ void StormChecks::CheckReplay(const Observation& seen, Problems& problems) {
 void StormChecks::CheckRandomPosition(const Observation& seen, Problems& problems) {
     const Snapshot& before = seen.Before;
     const Snapshot& after = seen.After;
+    if (before.Board && before.Playing != 0 && !before.GameOver) {
+        // A game that N would throw away is asked for first, and the storm's Esc answers No.
+        if (seen.Boxes.size() != 1 || seen.Boxes[0].Icon != QMessageBox::Question) {
+            problems.push_back("N in a game did not ask first");
+        }
+        Observation rest = seen;
+        rest.Boxes.clear();
+        CheckNothingChanged(rest, "N answered No", problems);
+        return;
+    }
     if (!before.Board) {
         CheckNothingChanged(seen, "N before SET", problems);
         return;
@@ -571,13 +588,41 @@ void StormChecks::CheckRandomPosition(const Observation& seen, Problems& problem
     Line = {};
 }
 
+// The help shows its first part, the rules, which the storm's Esc closes, and with it the help.
+// H: in a game that is not over, on black's turn with a winning move, the cursor goes to the
+// piece of the topmost row whose gap the move shrinks; otherwise nothing changes.
+void StormChecks::CheckHint(const Observation& seen, Problems& problems) {
+    const Snapshot& before = seen.Before;
+    CellRef cursor = before.Cursor;
+    if (before.Board && before.Playing != 0 && !before.GameOver && BlackHasMove(*before.Board)) {
+        const std::int32_t nim = NimValue(*before.Board);
+        for (std::int32_t r = 0; nim != 0 && r < before.Board->RowCount; ++r) {
+            const RowPieces row = CountRow(*before.Board, r);
+            const std::int32_t gap = (row.B < row.W ? row.W - row.B : row.B - row.W) - 1;
+            if ((nim ^ gap) < gap) {
+                cursor = {r, row.B};
+                break;
+            }
+        }
+    }
+    if (cursor == before.Cursor) {
+        CheckNothingChanged(seen, "H", problems);
+        return;
+    }
+    Snapshot moved = before;
+    moved.Cursor = cursor;
+    const Observation expected{seen.Event,      seen.Done,    moved,        seen.After,
+                               seen.Boxes,      seen.Painted, seen.Presses, seen.Answered,
+                               seen.SameCounts, seen.Changed};
+    CheckNothingChanged(expected, "H", problems);
+}
+
 void StormChecks::CheckHelp(const Observation& seen, Problems& problems) {
     const std::vector<SeenBox>& boxes = seen.Boxes;
     if (boxes.size() != 1 || boxes[0].Icon != QMessageBox::Information ||
-        boxes[0].Text.find("Ctrl+Z") == std::string::npos ||
-        boxes[0].Text.find("F1") == std::string::npos) {
+        boxes[0].Text.find("遊び方") != 0 || boxes[0].Buttons.size() != 2) {
         problems.push_back("F1 showed " + std::to_string(boxes.size()) +
-                           " boxes instead of the help box");
+                           " boxes instead of the help's first part");
     }
     Observation rest = seen;
     rest.Boxes.clear();

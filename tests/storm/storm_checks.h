@@ -34,6 +34,7 @@ struct Snapshot {
     BoardLayout Layout{};
     std::uint8_t Playing = 0;
     std::uint8_t Endgame = 0;
+    bool GameOver = false; // a box has ended the game in play
     std::string Status;
     bool BlackChosen = false;
     bool WhiteChosen = false;
@@ -138,6 +139,7 @@ private:
     void CheckReplay(const Observation& seen, Problems& problems);
     void CheckRandomPosition(const Observation& seen, Problems& problems);
     void CheckHelp(const Observation& seen, Problems& problems);
+    void CheckHint(const Observation& seen, Problems& problems);
     // A key or event that must change nothing of the game.
     void CheckNothingChanged(const Observation& seen, const char* by, Problems& problems);
     // Follows the game's line after an event other than those keys.

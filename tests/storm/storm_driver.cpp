@@ -163,6 +163,7 @@ void Storm::Take(Snapshot& snapshot) const {
     snapshot.Layout = Form->Layout();
     snapshot.Playing = Form->Game().Playing();
     snapshot.Endgame = Form->Game().Endgame();
+    snapshot.GameOver = Form->Game().GameOver();
     snapshot.Status = Form->Label16->Caption();
     snapshot.BlackChosen = Form->RadioButton1->Checked();
     snapshot.WhiteChosen = Form->RadioButton2->Checked();

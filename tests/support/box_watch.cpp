@@ -22,9 +22,15 @@ constexpr int StuckTicks = 250;
 // What only a shown box can tell: its buttons, its text format and where it stands.
 void ReadShown(const QMessageBox& box, SeenBox& seen) {
     seen.Buttons.clear();
+    seen.SpokenButtons.clear();
     for (QAbstractButton* button : box.buttons()) {
         seen.Buttons.push_back(button->text().remove('&').toStdString());
+        seen.SpokenButtons.push_back(
+            QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).toStdString());
     }
+    seen.SpokenTitle = QAccessible::queryAccessibleInterface(const_cast<QMessageBox*>(&box))
+                           ->text(QAccessible::Name)
+                           .toStdString();
     if (const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         seen.Format = label->textFormat();
         // Its longest unbreakable piece fits across, and all its lines fit down.
@@ -93,7 +99,7 @@ void BoxWatcher::Tick() {
             if (Open[i].Seen < Seen.size()) {
                 ReadShown(*box, Seen[Open[i].Seen]);
             }
-            QTest::keyClick(box.data(), Qt::Key_Escape);
+            QTest::keyClick(box.data(), Answer);
         } else if (ticks == StuckTicks && !box.isNull()) {
             Problems.push_back("the box \"" + box->text().toStdString() +
                                "\" stayed open after Esc");
@@ -125,8 +131,9 @@ std::vector<std::string> BoxWatcher::TakeProblems() {
     return problems;
 }
 
-std::vector<SeenBox> WithBoxes(const std::function<void()>& action) {
+std::vector<SeenBox> WithBoxes(const std::function<void()>& action, Qt::Key answer) {
     BoxWatcher watcher;
+    watcher.Answer = answer;
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] {

@@ -20,15 +20,18 @@ struct SeenBox {
     std::string Spoken; // what a screen reader reads for the text: its label's accessible name
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     std::vector<std::string> Buttons;
+    std::vector<std::string> SpokenButtons; // what a screen reader says for each button
+    std::string SpokenTitle;                // what a screen reader says for the box itself
     Qt::TextFormat Format = Qt::AutoText;
     QRect Geometry;
     Qt::WindowFlags Flags;
     bool WholeTextShown = false; // the text fits its place in the box, clipped nowhere
 };
 
-// While it lives, every message box that shows is recorded and closed with Esc, also one shown
-// while another's loop runs. A box that Esc does not close is closed by force after 250 polls
-// (half a second by default) and reported, and so is any modal window that is no message box.
+// While it lives, every message box that shows is recorded and closed with Esc (or the key that
+// Answer names), also one shown while another's loop runs. A box that Esc does not close is closed
+// by force after 250 polls (half a second by default) and reported, and so is any modal window that
+// is no message box.
 class BoxWatcher final : public QObject {
 public:
     // Polls every pollMilliseconds for the boxes to close.
@@ -46,6 +49,8 @@ public:
     void ClosePopups();
 
     int PopupsClosed = 0;
+    // The key each box is answered with: Esc closes every box, Return presses its default button.
+    Qt::Key Answer = Qt::Key_Escape;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,7 +71,8 @@ private:
 
 // Runs the action and returns the boxes it showed, all closed again. Whatever the watcher reports
 // as wrong fails the test, and so does a box still open after five seconds, instead of hanging it.
-std::vector<SeenBox> WithBoxes(const std::function<void()>& action);
+std::vector<SeenBox> WithBoxes(const std::function<void()>& action,
+                               Qt::Key answer = Qt::Key_Escape);
 
 } // namespace testsupport
 

@@ -250,11 +250,16 @@ TEST_F(English, AccessibleNames) {
 // and button's text, and every box. Not one of them may be left in Japanese.
 TEST_F(English, NoTextTheWindowShowsOrSpeaksIsLeftInJapanese) {
     std::vector<std::string> texts;
+    // Every box and what a reader hears of it: its text, its title and its buttons. Return walks
+    // a help through all its parts, and says Yes to a question.
     const auto boxesOf = [&](const std::function<void()>& action) {
-        for (const SeenBox& box : WithBoxes(action)) {
+        for (const SeenBox& box : WithBoxes(action, Qt::Key_Return)) {
             texts.push_back(box.Title);
             texts.push_back(box.Text);
+            texts.push_back(box.Spoken);
+            texts.push_back(box.SpokenTitle);
             texts.insert(texts.end(), box.Buttons.begin(), box.Buttons.end());
+            texts.insert(texts.end(), box.SpokenButtons.begin(), box.SpokenButtons.end());
         }
     };
     for (const BoxCase& c : {BoxCase{"", {}, "8 ", "8", ""}, BoxCase{"", {}, "-1", "8", ""},
@@ -274,8 +279,13 @@ TEST_F(English, NoTextTheWindowShowsOrSpeaksIsLeftInJapanese) {
     platform::SetAccessibleEventSink(testsupport::RecordInto(said));
     const auto keys = [&] {
         for (const auto& [key, shift] :
-             std::vector<std::pair<platform::TKey, platform::TShiftState>>{
-                 {'Z', platform::ssCtrl}, {'Y', platform::ssCtrl}, {'H', 0}, {'L', 0}}) {
+             std::vector<std::pair<platform::TKey, platform::TShiftState>>{{'Z', platform::ssCtrl},
+                                                                           {'Y', platform::ssCtrl},
+                                                                           {'H', 0},
+                                                                           {'L', 0},
+                                                                           {'V', 0},
+                                                                           {'R', 0},
+                                                                           {'B', 0}}) {
             platform::TKey pressed = key;
             boxesOf([&] { Form->OnKeyDown(Form, pressed, shift); });
         }
@@ -291,6 +301,9 @@ TEST_F(English, NoTextTheWindowShowsOrSpeaksIsLeftInJapanese) {
     keys();
     PressCell(0, 1);
     keys();
+    // N in the game asks first; Return says Yes.
+    n = 'N';
+    boxesOf([&] { Form->OnKeyDown(Form, n, 0); });
     Set("3", "1"); // a board of one column: N has no room for two pieces
     n = 'N';
     Form->OnKeyDown(Form, n, 0);
@@ -301,7 +314,7 @@ TEST_F(English, NoTextTheWindowShowsOrSpeaksIsLeftInJapanese) {
     boxesOf([&] { Form->OnKeyDown(Form, help, 0); });
     platform::SetAccessibleEventSink(nullptr);
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
-        return text.find("\nKeys\nCtrl+Z: take back") != std::string::npos;
+        return text.rfind("Keys\nCtrl+Z: take back", 0) == 0;
     })) << "the help box in English";
     EXPECT_GE(said.size(), 12u);
     for (const testsupport::SeenEvent& event : said) {

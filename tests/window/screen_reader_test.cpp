@@ -285,7 +285,89 @@ const SpokenCase SpokenCases[] = {
     {"V before the computer has moved",
      [](Speaking& t) { Play(t, {"B..W"}); },
      Keys({{Qt::Key_V, None}}),
-     {"まだ あたいは ありません、コンピュータが うったあとに でます"}},
+     {"あたい スター2、かてる てが あります"}},
+    {"V in set-up, of a position ready for play",
+     [](Speaking& t) {
+         Board(t, {"B..W", "BW.."});
+     },
+     Keys({{Qt::Key_V, None}}),
+     {"この きょくめんの あたいは スター2、さきに うつと かてる てが あります"}},
+    {"V in set-up, of a position of value 0",
+     [](Speaking& t) {
+         Board(t, {"B.W", "B.W"});
+     },
+     Keys({{Qt::Key_V, None}}),
+     {"この きょくめんの あたいは 0、さきに うつと かてる てが ありません"}},
+    {"V in set-up, of a position not ready",
+     [](Speaking& t) { Board(t, {"B..."}); },
+     Keys({{Qt::Key_V, None}}),
+     {"エラー、1ぎょうに しろが ありません"}},
+    {"R, B and V away from the board",
+     [](Speaking& t) {
+         Board(t, {"B..W"});
+         t.Form->Button1->SetFocus();
+     },
+     Keys({{Qt::Key_R, None}, {Qt::Key_B, None}, {Qt::Key_V, None}}),
+     {"1ぎょう くろ 1れつ、しろ 4れつ、あいだの あき 2",
+      "1ぎょう くろ 1れつ、しろ 4れつ、あいだの あき 2",
+      "この きょくめんの あたいは スター2、さきに うつと かてる てが あります"}},
+    {"a key on the board that is no key of the game's",
+     [](Speaking& t) { Board(t, {"B..W"}); },
+     Keys({{Qt::Key_7, None}, {Qt::Key_Q, None}, {Qt::Key_Delete, None}}),
+     {"その キーは ありません、エフワンで キーの いちらん",
+      "その キーは ありません、エフワンで キーの いちらん",
+      "その キーは ありません、エフワンで キーの いちらん"}},
+    {"Page Up at the top row",
+     [](Speaking& t) { Board(t, {"B..W"}); },
+     Keys({{Qt::Key_PageUp, None}, {Qt::Key_Home, Qt::ControlModifier}}),
+     {"はしです", "はしです"}},
+    {"a second black piece in a row of set-up",
+     [](Speaking& t) { Board(t, {"B..W"}); },
+     Keys({{Qt::Key_Right, None},
+           {Qt::Key_Space, None},
+           {Qt::Key_Right, None},
+           {Qt::Key_Space, None}}),
+     {"1ぎょうに くろが 2こ あります", "1ぎょうに くろが 3こ あります"}},
+    {"PLAY when black, to move first, cannot move",
+     [](Speaking& t) {
+         Board(t, {"BW.", "BW."});
+     },
+     [](Speaking& t) { t.Form->Button2->Click(); },
+     {"ゲーム かいし、くろは うごかせる こまが ありません、あなたの まけです"}},
+    {"PLAY again in a game, black to move",
+     [](Speaking& t) { Play(t, {"B..W"}); },
+     [](Speaking& t) { t.Form->Button2->Click(); },
+     {"いまの ばんから やりなおします、あなたの てばんです"}},
+    {"PLAY again in a game, the computer to move",
+     [](Speaking& t) {
+         Play(t, {"B...W", "B...W"});
+         t.Form->RadioButton2->SetChecked(true);
+     },
+     [](Speaking& t) { t.Form->Button2->Click(); },
+     {"いまの ばんから やりなおします、コンピュータが うちます", "しろ 1ぎょう 5れつ から 2れつへ",
+      "あたい スター3、かてる てが あります"}},
+    {"a take-back of a round with the computer's answer",
+     [](Speaking& t) {
+         Play(t, {"B...W", "B...W"});
+         Keys({{Qt::Key_Right, None}, {Qt::Key_Space, None}})(t);
+     },
+     Keys({{Qt::Key_Z, Qt::ControlModifier}}),
+     {"もどしました、くろは 1ぎょう 1れつへ、しろは 2ぎょう 5れつへ。あたい 0、かてる てが "
+      "ありません"}},
+    {"a take-back of a round the computer could not answer",
+     [](Speaking& t) {
+         Play(t, {"B.W", "WB."});
+         Keys({{Qt::Key_Right, None}, {Qt::Key_Space, None}})(t);
+     },
+     Keys({{Qt::Key_Z, Qt::ControlModifier}}),
+     {"もどしました、くろは 1ぎょう 1れつへ。あたい スター1、かてる てが あります"}},
+    {"H once the game is over",
+     [](Speaking& t) {
+         Play(t, {"B.W"});
+         Keys({{Qt::Key_Right, None}, {Qt::Key_Space, None}})(t);
+     },
+     Keys({{Qt::Key_H, None}}),
+     {"ゲームは おわりました、セットか エヌで つぎの ゲームを はじめます"}},
     {"V after a move",
      [](Speaking& t) {
          Play(t, {"B...W", "B..W."});
@@ -295,7 +377,7 @@ const SpokenCase SpokenCases[] = {
          t.Announced();
          Keys({{Qt::Key_V, None}})(t);
      },
-     {"あたい *2、かてる てが あります"}},
+     {"あたい スター2、かてる てが あります"}},
     {"Ctrl+Left with no piece to the left",
      [](Speaking& t) { Board(t, {"..B.W"}); },
      Keys({{Qt::Key_Left, Qt::ControlModifier}}),
@@ -323,7 +405,7 @@ const SpokenCase SpokenCases[] = {
          Keys({{Qt::Key_Right, None}, {Qt::Key_Space, None}})(t);
      },
      Keys({{Qt::Key_V, None}}),
-     {"ゲームは おわりました、セットで もう いちど"}},
+     {"ゲームは おわりました、セットか エヌで つぎの ゲームを はじめます"}},
 };
 
 TEST_P(EveryKey, IsAnswered) {
@@ -375,14 +457,24 @@ TEST_F(ScreenReader, ThePositionsRefusalIsReadInKana) {
 
 // F1's box shows the help as written and reads it in kana, a line for each line shown.
 TEST_F(ScreenReader, TheHelpIsReadInKana) {
-    const std::vector<SeenBox> boxes = WithBoxes([&] { Key(Qt::Key_F1); });
-    ASSERT_EQ(boxes.size(), 1u);
-    const SeenBox& help = boxes[0];
-    EXPECT_TRUE(help.Text.starts_with("遊び方\n")) << help.Text;
-    EXPECT_TRUE(help.Spoken.starts_with("あそびかた\n")) << help.Spoken;
-    EXPECT_EQ(std::count(help.Spoken.begin(), help.Spoken.end(), '\n'),
-              std::count(help.Text.begin(), help.Text.end(), '\n'));
-    EXPECT_TRUE(help.Spoken.ends_with("F1、この ヘルプ")) << help.Spoken;
+    // Return walks the help through its parts: the rules, setting up, playing, the keys.
+    const std::vector<SeenBox> boxes = WithBoxes([&] { Key(Qt::Key_F1); }, Qt::Key_Return);
+    ASSERT_EQ(boxes.size(), 4u);
+    const char* const headings[][2] = {{"遊び方", "あそびかた"},
+                                       {"局面の並べ方", "きょくめんの ならべかた"},
+                                       {"ゲームの進め方", "ゲームの すすめかた"},
+                                       {"キー", "キー"}};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const SeenBox& part = boxes[i];
+        SCOPED_TRACE(headings[i][0]);
+        EXPECT_TRUE(part.Text.starts_with(std::string(headings[i][0]) + "\n")) << part.Text;
+        EXPECT_TRUE(part.Spoken.starts_with(std::string(headings[i][1]) + "\n")) << part.Spoken;
+        EXPECT_EQ(std::count(part.Spoken.begin(), part.Spoken.end(), '\n'),
+                  std::count(part.Text.begin(), part.Text.end(), '\n'));
+        // Each part is a few lines a reader hears at once, not one block of them all.
+        EXPECT_LT(QString::fromStdString(part.Spoken).size(), 700) << part.Spoken;
+    }
+    EXPECT_TRUE(boxes.back().Spoken.ends_with("エフワン、この ヘルプ")) << boxes.back().Spoken;
 }
 
 // Ctrl+Left and Ctrl+Right go from piece to piece along the cursor's row, over empty cells.
@@ -418,7 +510,12 @@ TEST_F(ScreenReader, BIsBoundedOnTheLargestBoard) {
     EXPECT_TRUE(said[0].starts_with("1ぎょう くろ 1れつ、しろ 598れつ、あいだの あき 596。 "
                                     "2ぎょう すべて あき。 "))
         << said[0];
-    EXPECT_TRUE(said[0].ends_with("16ぎょう すべて あき。 したに あと 582ぎょう")) << said[0];
+    EXPECT_TRUE(said[0].ends_with(
+        "16ぎょう すべて あき。 したに あと 582ぎょう、もう いちど ビーで つづき"))
+        << said[0];
+    // Pressed again straight away, B goes on where it stopped.
+    Key(Qt::Key_B);
+    EXPECT_TRUE(Announced().at(0).starts_with("17ぎょう くろ 1れつ")) << "on from row 17";
     CursorTo({2, 0});
     Key(Qt::Key_B);
     EXPECT_TRUE(Announced().at(0).starts_with("3ぎょう くろ 1れつ")) << "from the cursor's row";
@@ -545,16 +642,55 @@ TEST_P(VoiceNames, SaysTheBoxesAndTellsThePiecesApart) {
         ExpectSayable(refusals.back());
     }
     ExpectDistinct(refusals);
-    const std::string help = spokenBox([&] { Key(Qt::Key_F1); });
-    ASSERT_FALSE(help.empty()) << "F1 showed no help box";
-    std::size_t start = 0;
-    while (start < help.size()) {
-        const std::size_t end = std::min(help.find('\n', start), help.size());
-        if (end > start) {
-            ExpectSayable(help.substr(start, end - start));
-        }
-        start = end + 1;
+    // Every other box the window shows, its text, a line at a time, and its buttons as a reader
+    // hears them: the help walked through its parts, SET's refusals, N's question in a game, and
+    // both ends of a game.
+    std::vector<SeenBox> boxes = WithBoxes([&] { Key(Qt::Key_F1); }, Qt::Key_Return);
+    ASSERT_EQ(boxes.size(), 4u) << "F1 showed no help in its four parts";
+    for (const auto& [rows, cols] :
+         {std::pair{"8 ", "8"}, {"-3", "8"}, {"abc", "8"}, {"", "8"}, {"2049", "2048"}}) {
+        Form->Edit1->SetText(rows);
+        Form->Edit2->SetText(cols);
+        const auto refused = WithBoxes([&] { Form->Button1->Click(); });
+        ASSERT_EQ(refused.size(), 1u) << rows;
+        boxes.push_back(refused[0]);
     }
+    SetUpPosition({"B..W.", "B...W"});
+    FixRandom({0});
+    Form->Button2->Click();
+    QApplication::setActiveWindow(Widget());
+    Form->Button2->SetFocus();
+    const auto asked = WithBoxes([&] { Key(Qt::Key_N); });
+    ASSERT_EQ(asked.size(), 1u) << "N in a game asked nothing";
+    boxes.push_back(asked[0]);
+    SetUpPosition({"B.W"});
+    Form->Button2->Click();
+    const auto won = WithBoxes([&] { PressCell(0, 1); });
+    SetUpPosition({"B.W"});
+    Form->RadioButton2->SetChecked(true);
+    const auto lost = WithBoxes([&] { Form->Button2->Click(); });
+    ASSERT_EQ(won.size(), 1u);
+    ASSERT_EQ(lost.size(), 1u);
+    boxes.push_back(won[0]);
+    boxes.push_back(lost[0]);
+    for (const SeenBox& box : boxes) {
+        SCOPED_TRACE(box.Text);
+        std::size_t start = 0;
+        while (start < box.Spoken.size()) {
+            const std::size_t end = std::min(box.Spoken.find('\n', start), box.Spoken.size());
+            if (end > start) {
+                ExpectSayable(box.Spoken.substr(start, end - start));
+            }
+            start = end + 1;
+        }
+        for (const std::string& button : box.SpokenButtons) {
+            ExpectSayable(button);
+        }
+    }
+    // The window's caption, which the game's own English writes.
+    ExpectSayable(QAccessible::queryAccessibleInterface(platform::WidgetOf(*Form))
+                      ->text(QAccessible::Name)
+                      .toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenReader, Voice,

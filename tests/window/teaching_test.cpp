@@ -173,7 +173,7 @@ TEST_F(Teaching, TakeBackToTheStartAndReplayToTheEndGiveEveryPointBack) {
         std::vector<std::string> said = Said();
         std::erase(said, expected.Status);
         ASSERT_EQ(said.size(), 1u);
-        EXPECT_EQ(said[0].rfind("もどしました、くろ ", 0), 0u) << said[0];
+        EXPECT_EQ(said[0].rfind("もどしました、くろは ", 0), 0u) << said[0];
         const std::string value = ValueReading(engine::NimSum(*Form->Game().Position())).Resolved();
         EXPECT_EQ(said[0].substr(said[0].size() - std::min(said[0].size(), value.size())), value)
             << said[0];
@@ -247,6 +247,8 @@ TEST_F(Teaching, AHintMarksAWinningMoveAndLeavesNoTrace) {
             }
             EXPECT_EQ(Form->Marks(), (std::vector<CellRef>{{move->FromRow, move->FromCol},
                                                            {move->ToRow, move->ToCol}}));
+            EXPECT_EQ(Form->Cursor(), (CellRef{move->FromRow, move->FromCol}))
+                << "the cursor goes to the hinted piece";
             EXPECT_EQ(Said(),
                       std::vector<std::string>{platform::Format(
                           "ヒント、くろ %1ぎょう %2れつ から %4れつへ",
@@ -379,23 +381,67 @@ TEST_F(Teaching, ACountBoxKeepsItsLettersAndUndoAndReturnPressesSet) {
               std::vector<std::string>{"'x' は整数ではありません."});
 }
 
-// F1 anywhere: the help box with the rules, what 0 and *n mean and why, and every key.
-TEST_F(Teaching, F1ShowsTheHelpBoxAnywhere) {
+// F1 anywhere: the help in its parts, the rules, setting up, playing with what 0 and *n mean and
+// why, and every key; Esc ends it at any part.
+TEST_F(Teaching, F1ShowsTheHelpAnywhere) {
     const std::vector<platform::TWinControl*> controls{Form->Edit1, Form->Button2, Form->BoardArea};
     for (platform::TWinControl* control : controls) {
         ASSERT_TRUE(Set("3", "4").empty());
         control->SetFocus();
         const State was = Now();
-        const auto boxes = WithBoxes([&] { Key(Qt::Key_F1); });
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].Icon, QMessageBox::Information);
-        EXPECT_TRUE(boxes[0].WholeTextShown);
-        for (const char* part : {"遊び方", "ニムの山", "値を0にする手", "Ctrl+Z", "Ctrl+Y", "H：",
-                                 "L：", "N：", "Enter：", "F1："}) {
-            EXPECT_NE(boxes[0].Text.find(part), std::string::npos) << part;
+        const auto boxes = WithBoxes([&] { Key(Qt::Key_F1); }, Qt::Key_Return);
+        ASSERT_EQ(boxes.size(), 4u);
+        std::string all;
+        for (const SeenBox& box : boxes) {
+            EXPECT_EQ(box.Icon, QMessageBox::Information);
+            EXPECT_TRUE(box.WholeTextShown);
+            all += box.Text + "\n";
+        }
+        for (const char* part :
+             {"遊び方", "局面の並べ方", "ゲームの進め方", "ニムの山", "値を0にする手", "Ctrl+Z",
+              "Ctrl+Y", "H：", "L：", "N：", "Enter：", "PageUp", "R で", "F1："}) {
+            EXPECT_NE(all.find(part), std::string::npos) << part;
         }
         EXPECT_EQ(Now(), was);
+        EXPECT_EQ(WithBoxes([&] { Key(Qt::Key_F1); }).size(), 1u) << "Esc ends the help";
     }
+}
+
+// N in a game asks first: No keeps the game as it is and says so; Yes sets up the new position.
+// Once a box has ended the game, N asks nothing.
+TEST_F(Teaching, NInAGameAsksBeforeItThrowsTheGameAway) {
+    SetUpPosition({"B....W", "W...B."});
+    FixRandom({0});
+    ASSERT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
+    PressCell(0, 1);
+    FocusSet();
+    const State playing = Now();
+    const QImage shown = Shown();
+    Said();
+    const auto declined = WithBoxes([&] { Key(Qt::Key_N); }, Qt::Key_Escape);
+    ASSERT_EQ(declined.size(), 1u);
+    EXPECT_EQ(declined[0].Icon, QMessageBox::Question);
+    EXPECT_EQ(declined[0].Spoken,
+              "ゲームの とちゅうです。あたらしい ランダムな きょくめんを ならべますか");
+    EXPECT_EQ(Now(), playing);
+    EXPECT_EQ(Shown(), shown);
+    EXPECT_EQ(Said(), std::vector<std::string>{"ゲームを つづけます"});
+    EXPECT_FALSE(Form->Game().CanTakeBack()) << "the game can still be taken back";
+
+    FocusSet();
+    ASSERT_EQ(WithBoxes([&] { Key(Qt::Key_N); }, Qt::Key_Return).size(), 1u);
+    EXPECT_EQ(Form->Game().Playing(), 0);
+    EXPECT_EQ(Said(), std::vector<std::string>{
+                          "あたらしい きょくめんを ならべました、かえてから プレイを おせます"});
+
+    // A game a box has ended: N acts at once.
+    SetUpPosition({"B.W"});
+    ASSERT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
+    ASSERT_EQ(TextsOf([&] { PressCell(0, 1); }).size(), 1u);
+    ASSERT_TRUE(Form->Game().GameOver());
+    FocusSet();
+    EXPECT_TRUE(WithBoxes([&] { Key(Qt::Key_N); }).empty());
+    EXPECT_EQ(Form->Game().Playing(), 0);
 }
 
 } // namespace

@@ -183,6 +183,9 @@ marks_two() { [ "$(wc -w <<<"$(marked_cells)")" -eq 2 ]; }
 
 # F1 shows the help box, tall with the rules and every key, and Return closes it, leaving the
 # window as it was.
+# box_gone ID: the box of that window id is no longer shown.
+box_gone() { ! list_boxes | grep -qx "$1"; }
+
 scenario_help() {
     start_x
     start_game
@@ -191,11 +194,19 @@ scenario_help() {
     expect_grid
     crop window-before 0 0 "$FORM_W" "$FORM_H"
     keys F1
-    await_box
-    log "help box ${BW}x$BH"
-    ((BH > 300)) || fail "the help box is only $BH pixels high"
-    box_centred || fail "the help box is not at the centre of the screen"
-    close_box
+    # The help's four parts, a box each at the screen's centre, Return going on to the next; the
+    # last one's Return closes the help.
+    local part previous=''
+    for part in rules set-up playing keys; do
+        await_box
+        [ "$BOX" != "$previous" ] || fail "the help's part '$part' is the box before it"
+        log "help part $part: box ${BW}x$BH"
+        box_centred || fail "the help's part '$part' is not at the centre of the screen"
+        previous=$BOX
+        xdotool windowfocus --sync "$BOX" key Return
+        retry "$E2E_TIMEOUT" box_gone "$BOX" || fail "the help's part '$part' did not go on Return"
+    done
+    retry "$E2E_TIMEOUT" no_box || fail "a box is still open after the help's last part"
     retry "$E2E_TIMEOUT" unchanged window-before 0 0 "$FORM_W" "$FORM_H" ||
         fail "the window differs after the help box closed"
 }
