@@ -120,6 +120,18 @@ scenario_game() {
     hears 'empty, row 1, column 3'
     step move_again space
     hears 'notification value *'
+    # A take-back says where both pieces went back to; the replay plays the round again.
+    step take_back ctrl+z
+    hears 'notification Taken back*'
+    step replay ctrl+y
+    hears 'notification value *'
+    # N in the game asks first, and No keeps the game.
+    step random n
+    await_box
+    hears 'Yes push button'
+    step random_declined Escape
+    retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Escape"
+    hears 'notification the game goes on'
     step row_key r
     hears 'notification row 1: *'
     step value_again v
@@ -155,6 +167,10 @@ scenario_game() {
         'notification value 0: no winning move'
     judge move_again 'black, row 1, column 3' 'notification white from row 2, column 3 to column 2' \
         'notification value 0: no winning move'
+    judge_has take_back 'notification Taken back: black to row 1, column 2, and white to row 2, column 3. value 0: no winning move'
+    judge_has replay 'notification white from row 2, column 3 to column 2' 'notification value 0: no winning move'
+    judge_has random 'alert Kelvaro' 'A game is in progress. Set up a new random position?' 'Yes push button'
+    judge_has random_declined 'notification the game goes on'
     judge row_key 'notification row 1: black 3, white 4, 0 empty between'
     judge value_again 'notification value 0: no winning move'
     # L says again the computer's answer to the last move, in the same cells.
