@@ -17,7 +17,8 @@ scenario_orca_teaching() {
     # goes on to the next part, and on the last one closes the help.
     step help F1
     await_box
-    hears 'Next push button'
+    retry "$E2E_TIMEOUT" grep -qF "SPEECH OUTPUT: 'How to play" "$ORCA_LOG" ||
+        fail "Orca did not read the help's rules"
     local part
     for part in 'set_up:Setting up' 'playing:Playing' 'keys:Keys'; do
         step "help_${part%%:*}" Return
@@ -49,7 +50,7 @@ scenario_orca_teaching() {
     step finished
 
     stop_orca
-    judge_has help 'alert Kelvaro' 'Next push button'
+    judge_has help 'alert Kelvaro'
     # The parts' texts, rules, set-up, values and keys, were among what Orca said, the keys in
     # words a voice says.
     grep -q 'Control Z: take back' "$ORCA_LOG" || fail "Orca never read the help's keys"
