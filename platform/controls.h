@@ -80,6 +80,10 @@ public:
     // language's form. The screen shows what it did.
     void SetAccessibleName(const TText& name);
 
+    // Shows every text this control was given, and those of the controls on it, in the language
+    // chosen now: the texts are kept as given, and translated again.
+    virtual void Retranslate();
+
     // A disabled control takes no input, from the mouse or the keyboard, and never the focus; it
     // shows greyed. Enabled is the control's own state, as SetEnabled last set it: a control on a
     // disabled parent takes no input either, whatever it says.
@@ -110,6 +114,8 @@ public:
     void SetFocus();
     bool Focused() const;
 
+    void Retranslate() override;
+
 protected:
     TWinControl(TWinControl* parent, std::unique_ptr<Impl> impl);
 
@@ -138,6 +144,7 @@ public:
     explicit TLabel(TWinControl* parent);
     std::string Caption() const;
     void SetCaption(const TText& caption);
+    void Retranslate() override;
     // The control this label names, for screen readers as for people.
     void SetFocusControl(TWinControl* control);
 };
@@ -154,6 +161,7 @@ public:
     explicit TButton(TWinControl* parent);
     std::string Caption() const;
     void SetCaption(const TText& caption);
+    void Retranslate() override;
     // Runs OnClick as a press of the button would, through the framework's event dispatcher; on
     // a button that takes no input (disabled, or on a disabled parent) it does nothing, as a press
     // could not reach it.
@@ -167,6 +175,7 @@ public:
     explicit TRadioButton(TWinControl* parent);
     std::string Caption() const;
     void SetCaption(const TText& caption);
+    void Retranslate() override;
     bool Checked() const;
     void SetChecked(bool checked);
 };

@@ -86,6 +86,14 @@ struct TTranslations {
     std::string Context;
 };
 
+// An option of the program's own on its command line, --NAME=VALUE or --NAME VALUE, which --help
+// lists as "--NAME=VALUE  HELP".
+struct TProgramOption {
+    std::string Name;  // "position"
+    std::string Value; // what --help calls its value: "CODE"
+    std::string Help;  // one line
+};
+
 // What the program tells the framework about itself: what --help and --version say, where its
 // translations are, and what its settings are called.
 struct TProgramInfo {
@@ -103,6 +111,8 @@ struct TProgramInfo {
     // settings, so that nothing is written into a person's folders unless a program asks. (Its
     // initialiser lets a brace list that stops at HelpNote leave it out without a warning.)
     std::string SettingsName = {};
+    // The program's own options, none by default.
+    std::vector<TProgramOption> Options = {};
 };
 
 class TApplication {
@@ -143,6 +153,21 @@ public:
     static void ShowException(const std::exception& error);
 
     std::string Title() const;
+
+    // The value the command line gave the program's own option NAME, or none.
+    std::optional<std::string> Option(const std::string& name) const;
+
+    // The languages the program has texts in, its own first ("ja", "en").
+    std::vector<std::string> Languages() const;
+    // The language the texts are shown in now.
+    std::string Language() const;
+    // The command line chose the language (--lang), which then wins over any choice kept from
+    // before, for this run.
+    bool LanguageGiven() const;
+    // Shows the texts in that language from now on: what is made or told from now, and what the
+    // forms show once they are told to Retranslate. False, and nothing changed, for a language the
+    // program has no texts in, or before Initialize.
+    bool UseLanguage(const std::string& code);
 
     // Runs every handler through this: an exception ends the handler, is shown in the error box,
     // and the program goes on.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 
 namespace platform {
 
@@ -34,8 +35,10 @@ public:
     // Qt's own options from the command line, and the storage Qt's argc and argv point into
     // for as long as the Qt application lives.
     std::vector<std::string> QtArguments;
-    // The language of the player's texts, as --lang chose it.
+    // The language of the player's texts, as --lang chose it, or as the program chose later.
     std::string Language = OwnLanguage;
+    bool LanguageGiven = false;
+    std::map<std::string, std::string> ProgramOptions;
     std::vector<std::vector<char>> ArgumentText;
     std::vector<char*> Arguments;
     int ArgumentCount = 0;
@@ -110,7 +113,37 @@ std::optional<int> TApplication::ReadCommandLine(int argc, char** argv,
         ReadStartOptions(arguments, program, Title(), environment, std::cout, std::cerr);
     Self->QtArguments = std::move(options.QtArguments);
     Self->Language = options.Language;
+    Self->LanguageGiven = options.LanguageGiven;
+    Self->ProgramOptions = std::move(options.ProgramOptions);
     return options.ExitStatus;
+}
+
+std::optional<std::string> TApplication::Option(const std::string& name) const {
+    const auto found = Self->ProgramOptions.find(name);
+    if (found == Self->ProgramOptions.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+std::vector<std::string> TApplication::Languages() const {
+    return AvailableLanguages(CurrentTranslations());
+}
+
+std::string TApplication::Language() const {
+    return Self->Language;
+}
+
+bool TApplication::LanguageGiven() const {
+    return Self->LanguageGiven;
+}
+
+bool TApplication::UseLanguage(const std::string& code) {
+    if (Self->Qt == nullptr || !platform::UseLanguage(code)) {
+        return false;
+    }
+    Self->Language = code;
+    return true;
 }
 
 void TApplication::AdoptForm(TForm* form) {

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -33,6 +34,9 @@ public:
     TFont Font;
     // Until SetFont is called a control shows its parent's font, as Qt propagates it.
     bool ParentFont = true;
+    // The texts as given, which a change of language translates again.
+    std::optional<TText> Caption;
+    std::optional<TText> Name;
 };
 
 // Reaches the private lists of a TWinControl for the framework's own bookkeeping.

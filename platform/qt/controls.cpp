@@ -293,6 +293,7 @@ bool TWinControl::Focused() const {
 }
 
 void TControl::SetAccessibleName(const TText& name) {
+    Internals().Name = name;
     Internals().Widget->setAccessibleName(ToQString(name.Resolved()));
 }
 
@@ -304,6 +305,19 @@ bool TControl::Enabled() const {
 
 void TControl::SetEnabled(bool enabled) {
     Self->Widget->setEnabled(enabled);
+}
+
+void TControl::Retranslate() {
+    if (Internals().Name) {
+        Internals().Widget->setAccessibleName(ToQString(Internals().Name->Resolved()));
+    }
+}
+
+void TWinControl::Retranslate() {
+    TControl::Retranslate();
+    for (TControl* child : Children) {
+        child->Retranslate();
+    }
 }
 
 TPanel::TPanel(TWinControl* parent) : TWinControl(parent, std::make_unique<Impl>(new PanelWidget)) {
@@ -326,7 +340,15 @@ std::string TLabel::Caption() const {
     return FromQString(WidgetIn<QLabel>(*this)->text());
 }
 
+void TLabel::Retranslate() {
+    if (Internals().Caption) {
+        SetCaption(TText(*Internals().Caption));
+    }
+    TControl::Retranslate();
+}
+
 void TLabel::SetCaption(const TText& caption) {
+    Internals().Caption = caption;
     auto* label = WidgetIn<QLabel>(*this);
     const QString old = label->text();
     const QString text = ToQString(caption.Resolved());
@@ -431,7 +453,15 @@ std::string TButton::Caption() const {
     return FromQString(WidgetIn<QPushButton>(*this)->text());
 }
 
+void TButton::Retranslate() {
+    if (Internals().Caption) {
+        SetCaption(TText(*Internals().Caption));
+    }
+    TWinControl::Retranslate();
+}
+
 void TButton::SetCaption(const TText& caption) {
+    Internals().Caption = caption;
     WidgetIn<QPushButton>(*this)->setText(ToQString(caption.Resolved()));
 }
 
@@ -500,7 +530,15 @@ std::string TRadioButton::Caption() const {
     return FromQString(WidgetIn<QRadioButton>(*this)->text());
 }
 
+void TRadioButton::Retranslate() {
+    if (Internals().Caption) {
+        SetCaption(TText(*Internals().Caption));
+    }
+    TWinControl::Retranslate();
+}
+
 void TRadioButton::SetCaption(const TText& caption) {
+    Internals().Caption = caption;
     WidgetIn<QRadioButton>(*this)->setText(ToQString(caption.Resolved()));
 }
 

@@ -87,7 +87,11 @@ std::string HelpNoteFor(const TProgramInfo& program, const std::string& title) {
 }
 
 void PrintUsage(std::ostream& out, const TProgramInfo& program, const std::string& title) {
-    out << "Usage: " << title << " [--help | --version] [--lang=LANGUAGE] [Qt options]\n"
+    out << "Usage: " << title << " [--help | --version] [--lang=LANGUAGE]";
+    for (const TProgramOption& option : program.Options) {
+        out << " [--" << option.Name << "=" << option.Value << "]";
+    }
+    out << " [Qt options]\n"
         << program.Name << ' ' << program.Version << ": " << program.Summary << "\n\n"
         << "Options:\n"
         << "  -h, --help          print this help and exit\n"
@@ -95,8 +99,13 @@ void PrintUsage(std::ostream& out, const TProgramInfo& program, const std::strin
         << "  --lang=LANGUAGE     show the texts in LANGUAGE: "
         << LanguageList(program.Translations) << "\n                      (" << OwnLanguage << ", "
         << program.Noun << "'s own, is the default;\n"
-        << "                      a locale's name such as en_GB.UTF-8 means its language)\n"
-        << "  -platform NAME      use this Qt platform: xcb (X11) or wayland\n"
+        << "                      a locale's name such as en_GB.UTF-8 means its language)\n";
+    for (const TProgramOption& option : program.Options) {
+        std::string shown = "  --" + option.Name + "=" + option.Value;
+        shown.resize(std::max<std::size_t>(shown.size() + 1, 22), ' ');
+        out << shown << option.Help << '\n';
+    }
+    out << "  -platform NAME      use this Qt platform: xcb (X11) or wayland\n"
         << "  -display DISPLAY    use this X display instead of $DISPLAY\n"
         << "Qt's other standard options work as well; see the manual page " << title << "(6).\n\n"
         << HelpNoteFor(program, title)
@@ -159,6 +168,22 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
                 return options;
             }
             options.Language = code;
+            options.LanguageGiven = true;
+            continue;
+        }
+        // The program's own options, which Qt does not know either.
+        const auto own = std::find_if(program.Options.begin(), program.Options.end(),
+                                      [&](const TProgramOption& option) {
+                                          return argument == "--" + option.Name ||
+                                                 argument.starts_with("--" + option.Name + "=");
+                                      });
+        if (own != program.Options.end()) {
+            const std::string bare = "--" + own->Name;
+            if (argument == bare && i + 1 == arguments.size()) {
+                return refuse("option '" + bare + "' needs a value");
+            }
+            options.ProgramOptions[own->Name] =
+                argument == bare ? arguments[++i] : argument.substr(bare.size() + 1);
             continue;
         }
         if (argument.size() < 2 || argument[0] != '-') {

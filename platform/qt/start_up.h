@@ -5,6 +5,7 @@
 #include "platform/qt/translation.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -20,6 +21,9 @@ struct StartOptions {
     std::vector<std::string> QtArguments;
     // The language of the player's texts, chosen with --lang; the texts' own unless asked.
     std::string Language = OwnLanguage;
+    bool LanguageGiven = false;
+    // The values of the program's own options that the command line gave, by name.
+    std::map<std::string, std::string> ProgramOptions;
 };
 
 // Answers --help and --version on `out`; refuses an unknown option or argument, or a language

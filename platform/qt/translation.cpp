@@ -64,6 +64,10 @@ void SetTranslations(const TTranslations& files) {
     Files() = files;
 }
 
+const TTranslations& CurrentTranslations() {
+    return Files();
+}
+
 bool UseLanguage(const std::string& code) {
     const TTranslations& files = Files();
     if (code == OwnLanguage) {

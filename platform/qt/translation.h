@@ -24,5 +24,6 @@ bool UseLanguage(const std::string& code);
 // Where UseLanguage finds the program's translations; ReadCommandLine sets it from the
 // program's TProgramInfo, before Qt starts.
 void SetTranslations(const TTranslations& files);
+const TTranslations& CurrentTranslations();
 
 } // namespace platform

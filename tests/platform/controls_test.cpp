@@ -591,3 +591,41 @@ TEST_F(ControlsTest, AnEditBoxSelectsItsTextWhenTheFocusComesButByTheMouse) {
         EXPECT_EQ(box->Text(), c.Selected ? "3" : "38");
     }
 }
+
+// A change of language shows every control's texts in it at once, captions and accessible names
+// alike, and a text shown as given stays as it is.
+TEST_F(ControlsTest, RetranslateShowsEveryTextInTheLanguageChosenNow) {
+    auto* label = new TLabel(Panel);
+    label->SetCaption("縦の数");
+    auto* button = new TButton(Panel);
+    button->SetCaption("ＳＥＴ");
+    button->SetAccessibleName("セット");
+    auto* radio = new TRadioButton(Panel);
+    radio->SetCaption("先手 / 黒");
+    auto* status = new TLabel(Panel);
+    status->SetCaption(TText::Verbatim("ＳＥＴ"));
+    const auto name = [](TControl* control) {
+        return QAccessible::queryAccessibleInterface(WidgetOf(*control))
+            ->text(QAccessible::Name)
+            .toStdString();
+    };
+    // A language of the test's own: every text in capitals of its own.
+    const TranslateFunction shouting = [](const std::string& source) {
+        return source == "縦の数" ? std::string("ROWS") : "<" + source + ">";
+    };
+    struct Step {
+        TranslateFunction Lookup;
+        std::string Label, Button, ButtonName, Radio;
+    };
+    const Step steps[] = {{shouting, "ROWS", "<ＳＥＴ>", "<セット>", "<先手 / 黒>"},
+                          {nullptr, "縦の数", "ＳＥＴ", "セット", "先手 / 黒"}};
+    for (const Step& step : steps) {
+        SetTranslateFunction(step.Lookup);
+        Form->Retranslate();
+        EXPECT_EQ(label->Caption(), step.Label);
+        EXPECT_EQ(button->Caption(), step.Button);
+        EXPECT_EQ(name(button), step.ButtonName);
+        EXPECT_EQ(radio->Caption(), step.Radio);
+        EXPECT_EQ(status->Caption(), "ＳＥＴ") << "a text shown as given is never looked up";
+    }
+}

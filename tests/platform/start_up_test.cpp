@@ -409,3 +409,52 @@ TEST(StartOptions, TheHelpNamesTheOptionsAndTheExitStatus) {
         EXPECT_NE(out.str().find(part), std::string::npos) << part;
     }
 }
+
+// The program's own options: taken with "=" or as the next argument, listed by --help, refused
+// without a value; and the language, once the command line chose it, is marked as chosen there.
+TEST(StartOptions, TheProgramsOwnOptionsAndTheLanguageChosen) {
+    platform::TProgramInfo program = Program;
+    program.Options = {{"position", "CODE", "start with that position set up"}};
+    const auto read = [&](const std::vector<std::string>& arguments, std::ostringstream& out,
+                          std::ostringstream& errors) {
+        return ReadStartOptions(
+            arguments, program, "Kelvaro",
+            [](const char* name) {
+                return std::string(name) == "QT_QPA_PLATFORM" ? "offscreen" : "";
+            },
+            out, errors);
+    };
+    const struct {
+        std::vector<std::string> Arguments;
+        std::optional<int> Status;
+        std::string Position; // the value taken, or "" for none
+        bool LanguageGiven;
+        std::string Errors;
+    } cases[] = {
+        {{"--position=kelvaro:1x2:bw"}, std::nullopt, "kelvaro:1x2:bw", false, ""},
+        {{"--position", "kelvaro:1x2:bw", "--lang=ja"}, std::nullopt, "kelvaro:1x2:bw", true, ""},
+        {{"--position="}, std::nullopt, "", false, ""},
+        {{"--position"}, 2, "", false, Refusal("option '--position' needs a value")},
+        {{"--positions=x"}, 2, "", false, Refusal("unknown option '--positions=x'")},
+        {{}, std::nullopt, "", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Arguments.empty() ? std::string("none") : c.Arguments[0]);
+        std::ostringstream out;
+        std::ostringstream errors;
+        const platform::StartOptions options = read(c.Arguments, out, errors);
+        EXPECT_EQ(options.ExitStatus, c.Status);
+        EXPECT_EQ(errors.str(), c.Errors);
+        const auto found = options.ProgramOptions.find("position");
+        EXPECT_EQ(found != options.ProgramOptions.end() ? found->second : std::string(),
+                  c.Position);
+        EXPECT_EQ(options.LanguageGiven, c.LanguageGiven);
+    }
+    std::ostringstream out;
+    std::ostringstream errors;
+    read({"--help"}, out, errors);
+    EXPECT_NE(out.str().find("[--position=CODE]"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("  --position=CODE     start with that position set up\n"),
+              std::string::npos)
+        << out.str();
+}
