@@ -50,6 +50,8 @@ public:
 
     // The fill of Rectangle and Ellipse. The pen is fixed: black, one pixel, solid.
     TBrush Brush;
+    // The face, size and colour of TextOut.
+    TFont Font;
 
     // The outline runs along x1, y1, x2 - 1 and y2 - 1; the inside is filled with the brush.
     // An empty box (x2 <= x1 or y2 <= y1) draws nothing. Parts outside the surface are clipped;
@@ -62,6 +64,14 @@ public:
     void MoveTo(int x, int y);
     // Draws from the current point up to, but not including, (x, y), which becomes current.
     void LineTo(int x, int y);
+
+    // The text in Font, one line, its top-left corner at (x, y), on the surface as it is (no
+    // background); clipped to the surface. Drawn as text is on screen, smoothed, so its pixels are
+    // for the eye, not for counting.
+    void TextOut(int x, int y, const std::string& text);
+    // The size TextOut gives the text in Font.
+    int TextWidth(const std::string& text) const;
+    int TextHeight(const std::string& text) const;
 
     // The colour of one pixel of the surface, or -1 for a point outside it.
     TColor Pixel(int x, int y) const;

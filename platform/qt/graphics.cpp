@@ -2,7 +2,11 @@
 #include "platform/qt/canvas_impl.h"
 #include "platform/qt/convert.h"
 
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 
 #include <algorithm>
@@ -313,6 +317,35 @@ void TCanvas::LineTo(int x, int y) {
     if (Self->Changed && minX <= maxX) {
         Self->Changed(ClippedRect(surface, minX, minY, maxX + 1, maxY + 1));
     }
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+    if (text.empty() || Self->Surface.isNull()) {
+        return;
+    }
+    const QFont font = ToQFont(Font);
+    const QString shown = ToQString(text);
+    const QFontMetrics metrics(font);
+    const QRect box(x, y, metrics.horizontalAdvance(shown), metrics.height());
+    {
+        QPainter painter(&Self->Surface);
+        painter.setFont(font);
+        painter.setPen(QColor::fromRgb(ToQRgb(Font.Color)));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+    }
+    const QRect surface(QPoint(0, 0), Self->Surface.deviceIndependentSize().toSize());
+    const QRect touched = box.intersected(surface);
+    if (!touched.isEmpty() && Self->Changed) {
+        Self->Changed(touched);
+    }
+}
+
+int TCanvas::TextWidth(const std::string& text) const {
+    return QFontMetrics(ToQFont(Font)).horizontalAdvance(ToQString(text));
+}
+
+int TCanvas::TextHeight(const std::string&) const {
+    return QFontMetrics(ToQFont(Font)).height();
 }
 
 TColor TCanvas::Pixel(int x, int y) const {

@@ -399,3 +399,30 @@ TEST(Canvas, DiscsUseTheFullDeviceResolution) {
     EXPECT_EQ(canvas->Pixel(65, 35), Background);
     EXPECT_EQ(canvas->Pixel(35, 35), clWhite);
 }
+
+// TextOut writes its text inside the box TextWidth and TextHeight give, in the font's colour,
+// and nothing else; an empty text writes nothing.
+TEST(Canvas, TextOutWritesItsTextInsideItsBox) {
+    for (const std::string text : {"あたい 0", "Edge of the board", ""}) {
+        SCOPED_TRACE(text);
+        QImage image = Blank(300, 60);
+        image.fill(Qt::white);
+        auto canvas = platform::CanvasOver(image);
+        canvas->Font = {"DejaVu Sans", -14, platform::clBlack};
+        canvas->TextOut(20, 10, text);
+        const int right = 20 + canvas->TextWidth(text);
+        const int bottom = 10 + canvas->TextHeight(text);
+        EXPECT_GE(canvas->TextHeight(text), 14);
+        int inside = 0;
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const bool dark = qGray(image.pixel(x, y)) < 128;
+                const bool within = x >= 20 && x < right && y >= 10 && y < bottom;
+                (within ? inside : outside) += dark ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(outside, 0);
+        EXPECT_EQ(inside > 0, !text.empty());
+    }
+}
