@@ -64,7 +64,7 @@ RowsFault ReadRows(std::string_view rows, int32_t rowCount, int32_t colCount, Ce
                              : RowsFault{CodeFault::BadRow, 1};
     }
     if (rows.empty()) {
-        return {CodeFault::WrongRowCount, 0};
+        return {CodeFault::WrongRowCount, 0}; // no rows at all, rather than an empty first one
     }
     const auto width = static_cast<std::size_t>(colCount);
     std::size_t at = 0;
@@ -120,7 +120,7 @@ RowsFault ReadRows(std::string_view rows, int32_t rowCount, int32_t colCount, Ce
             break;
         }
         if (rows[at] != '/') {
-            return badRow; // a second '*'
+            return badRow; // a second '*' or a letter after the repeat's number
         }
         ++at;
     }
