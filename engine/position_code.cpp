@@ -50,8 +50,8 @@ struct RowsFault {
     int32_t Row = 0;
 };
 
-// Checks the rows part against the counts, and with cells (RowCount x ColCount of them, all
-// Empty) also writes the pieces there. Run once without cells, so that a refused code makes no
+// Checks the text after the counts against the counts, and with cells (RowCount x ColCount of them,
+// all Empty) also writes the pieces there. Run once without cells, so that a refused code makes no
 // board, and once more with them, when it cannot fail.
 RowsFault ReadRows(std::string_view rows, int32_t rowCount, int32_t colCount, CellState* cells) {
     if (int64_t{rowCount} * colCount == 0) {
