@@ -80,9 +80,12 @@ done
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
 mkdir -m 700 "$work/runtime"
-# The same settings the game gets on a plain desktop session, whatever this shell holds.
+mkdir -m 700 "$work/config" "$work/data"
+# The same settings the game gets on a plain desktop session, whatever this shell holds, and
+# folders of its own, so that it starts as a first start does and keeps nothing among a person's.
 game_env=(env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING
-    -u QT_STYLE_OVERRIDE QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime")
+    -u QT_STYLE_OVERRIDE QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+    XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data")
 
 # median FILE: the median of the numbers in FILE, one a line.
 median() {

@@ -9,6 +9,7 @@
 #include "platform/qt/widget_access.h"
 #include "tests/support/box_watch.h"
 #include "tests/support/event_counter.h"
+#include "tests/support/private_folders.h"
 #include "window/BoardView.h"
 #include "window/UKelvaro.h"
 
@@ -19,7 +20,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -260,6 +264,11 @@ BENCHMARK(BM_DrawBoardOnly)->Apply(RepaintCases);
 int main(int argc, char** argv) {
     // Through the real window, but without a display, like the window tests.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The window keeps its settings; a benchmark keeps them in folders of its own.
+    const std::optional<std::filesystem::path> folders = testsupport::MakePrivateFolders();
+    if (!folders) {
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
@@ -286,5 +295,7 @@ int main(int argc, char** argv) {
     delete Form;
     // Qt cannot be taken down by a static destructor; the program entry's Run would do this.
     platform::ShutDownApplication();
+    std::error_code ignored;
+    std::filesystem::remove_all(*folders, ignored);
     return 0;
 }

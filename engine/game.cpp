@@ -106,6 +106,22 @@ std::optional<Refusal> Game::MakeRandomPosition(bool cellsShown) {
     return std::nullopt;
 }
 
+BoardRefusal Game::PlacePosition(Board board) {
+    if (board.RowCount < 0) {
+        return BoardRefusal::NegativeRows;
+    }
+    if (board.ColCount < 0) {
+        return BoardRefusal::NegativeColumns;
+    }
+    const int64_t cells = int64_t{board.RowCount} * board.ColCount;
+    if (cells > MaxCells || board.Cells.size() != static_cast<std::size_t>(cells)) {
+        return BoardRefusal::TooManyCells;
+    }
+    LeavePlay();
+    Current = std::move(board);
+    return BoardRefusal::None;
+}
+
 PlayOutcome Game::Play(bool blackFirst) {
     PlayOutcome outcome;
     if (!Current) {

@@ -144,6 +144,10 @@ public:
     // below the nim value's digits, and a position nobody could see or change is no puzzle.
     std::optional<Refusal> CanMakeRandomPosition(bool cellsShown) const;
     std::optional<Refusal> MakeRandomPosition(bool cellsShown);
+    // A board given whole (a position read from its code), in set-up as after SET: any board
+    // SET could make, with any pieces; refused, changing nothing, when its counts and cells
+    // disagree or it holds more than MaxCells cells.
+    BoardRefusal PlacePosition(Board board);
 
     // --- Play -----------------------------------------------------------------------------
     // PLAY, with black (the player) or the computer to move first.

@@ -35,7 +35,9 @@
     </message>
     <message>
         <source>盤が大きすぎます（縦の数×横の数は%1まで）</source>
-        <extracomment>%1 is the largest number of cells, 4194304. The error box adds a full stop after a last character that sorts after it.</extracomment>
+        <extracomment>%1 is the largest number of cells, 4194304.
+----------
+%1 is the largest number of cells, 4194304. The error box adds a full stop after a last character that sorts after it.</extracomment>
         <translation>The board is too large: rows × columns may be at most %1</translation>
     </message>
     <message>
@@ -831,6 +833,135 @@ The hint menu item as a screen reader names it.</extracomment>
         <source>ケルバロ</source>
         <extracomment>The program&apos;s name, &quot;Kelvaro&quot;, the title of its boxes, as a screen reader says it; in English, the name itself.</extracomment>
         <translation>Kelvaro</translation>
+    </message>
+    <message>
+        <source>局面のコードとしては長すぎます</source>
+        <extracomment>A pasted text far longer than the code of any board.</extracomment>
+        <translation>The text is far too long for a position code</translation>
+    </message>
+    <message>
+        <source>局面のコードではありません（kelvaro: で始まる1行です）</source>
+        <extracomment>A pasted text that is no position code: a code is one line starting with &quot;kelvaro:&quot;.</extracomment>
+        <translation>This is no position code (a code is one line starting with kelvaro:)</translation>
+    </message>
+    <message>
+        <source>コードの縦の数と横の数が読めません</source>
+        <extracomment>A position code whose rows and columns, after &quot;kelvaro:&quot;, cannot be read.</extracomment>
+        <translation>The code&apos;s numbers of rows and columns cannot be read</translation>
+    </message>
+    <message>
+        <source>コードの%1行目が盤に合いません</source>
+        <extracomment>A position code whose row %1 does not fit the board&apos;s columns.</extracomment>
+        <translation>Row %1 of the code does not fit the board</translation>
+    </message>
+    <message>
+        <source>コードの行の数が縦の数と合いません</source>
+        <extracomment>A position code that holds more or fewer rows than its row count.</extracomment>
+        <translation>The code holds more or fewer rows than its number of rows</translation>
+    </message>
+    <message>
+        <source>きょくめんの コードとしては ながすぎます</source>
+        <extracomment>The refusal of a text far too long, as a screen reader hears it.</extracomment>
+        <translation>the text is far too long for a position code</translation>
+    </message>
+    <message>
+        <source>きょくめんの コードでは ありません</source>
+        <extracomment>The refusal of a text that is no position code, as a screen reader hears it.</extracomment>
+        <translation>this is no position code</translation>
+    </message>
+    <message>
+        <source>コードの たての かずと よこの かずが よめません</source>
+        <extracomment>The refusal of a code whose counts cannot be read, as a screen reader hears it.</extracomment>
+        <translation>the code&apos;s numbers of rows and columns cannot be read</translation>
+    </message>
+    <message>
+        <source>コードの %1ぎょうめが ばんに あいません</source>
+        <extracomment>The refusal of a code whose row %1 does not fit, as a screen reader hears it.</extracomment>
+        <translation>row %1 of the code does not fit the board</translation>
+    </message>
+    <message>
+        <source>コードの ぎょうの かずが たての かずと あいません</source>
+        <extracomment>The refusal of a code of the wrong number of rows, as a screen reader hears it.</extracomment>
+        <translation>the code holds more or fewer rows than its number of rows</translation>
+    </message>
+    <message>
+        <source>局面をコピー</source>
+        <extracomment>The menu item that copies the position as one line of text.</extracomment>
+        <translation>Copy Position</translation>
+    </message>
+    <message>
+        <source>きょくめんを コピー</source>
+        <extracomment>The copy menu item as a screen reader names it.</extracomment>
+        <translation>copy position</translation>
+    </message>
+    <message>
+        <source>Ctrl+C：局面を1行のコードにしてコピーする（縦の数・横の数の欄の外で）</source>
+        <extracomment>A key in the help of F1; the key names stay as they are.</extracomment>
+        <translation>Ctrl+C: copy the position as a one-line code (outside the Rows and Columns boxes)</translation>
+    </message>
+    <message>
+        <source>コントロール シー、きょくめんを 1ぎょうの コードに して コピーする</source>
+        <extracomment>The help of F1 as a screen reader reads it, the line of the same place; the key names in words a voice can say.</extracomment>
+        <translation>Control C: copy the position as a one-line code</translation>
+    </message>
+    <message>
+        <source>局面を貼り付け</source>
+        <extracomment>The menu item that sets up the position a copied code holds.</extracomment>
+        <translation>Paste Position</translation>
+    </message>
+    <message>
+        <source>きょくめんを はりつけ</source>
+        <extracomment>The paste menu item as a screen reader names it.</extracomment>
+        <translation>paste position</translation>
+    </message>
+    <message>
+        <source>Ctrl+V：コピーしたコードの局面を並べる</source>
+        <extracomment>A key in the help of F1; the key names stay as they are.</extracomment>
+        <translation>Ctrl+V: set up the position of a copied code</translation>
+    </message>
+    <message>
+        <source>コントロール ブイ、コピーした コードの きょくめんを ならべる</source>
+        <extracomment>The help of F1 as a screen reader reads it, the line of the same place; the key names in words a voice can say.</extracomment>
+        <translation>Control V: set up the position of a copied code</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <extracomment>The menu item that ends the game.</extracomment>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>しゅうりょう</source>
+        <extracomment>The quit menu item as a screen reader names it.</extracomment>
+        <translation>quit</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q：ゲームを終える</source>
+        <extracomment>A key in the help of F1; the key names stay as they are.</extracomment>
+        <translation>Ctrl+Q: quit the game</translation>
+    </message>
+    <message>
+        <source>コントロール キュー、ゲームを おえる</source>
+        <extracomment>The help of F1 as a screen reader reads it, the line of the same place; the key names in words a voice can say.</extracomment>
+        <translation>Control Q: quit the game</translation>
+    </message>
+    <message>
+        <source>きょくめんを コピーしました</source>
+        <extracomment>Ctrl+C: the position&apos;s code is on the clipboard.</extracomment>
+        <translation>The position is copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>きょくめんを はりつけました、かえてから プレイを おせます</source>
+        <extracomment>Ctrl+V: the copied position has been set up.</extracomment>
+        <translation>The copied position is set up. Change it if you like, then press PLAY</translation>
+    </message>
+    <message>
+        <source>ゲームの途中です。コピーした局面を並べますか？</source>
+        <translation>A game is in progress. Set up the copied position?</translation>
+    </message>
+    <message>
+        <source>ゲームの とちゅうです。コピーした きょくめんを ならべますか</source>
+        <extracomment>Ctrl+V&apos;s question as a screen reader hears it.</extracomment>
+        <translation>A game is in progress. Set up the copied position?</translation>
     </message>
 </context>
 </TS>

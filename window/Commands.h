@@ -46,6 +46,9 @@ enum class CommandId {
     ReadRow,
     ReadBoard,
     ReadValue,
+    CopyPosition,
+    PastePosition,
+    Quit,
     Help,
 };
 

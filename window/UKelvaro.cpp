@@ -9,6 +9,9 @@
 #include "platform/texts.h"
 #include "window/Spoken.h"
 
+#include "window/program.h"
+
+#include <algorithm>
 #include <ctime>
 #include <random>
 #include <utility>
@@ -60,6 +63,60 @@ void TForm1::FormCreate(TObject*) {
     GameState.UseComputerRandom(
         std::make_unique<engine::GameRandom>(static_cast<std::int64_t>(std::time(nullptr))));
     GameState.UsePositionRandom(std::make_unique<engine::GameRandom>(std::random_device{}()));
+    LoadSettings();
+}
+
+namespace {
+
+// The settings' keys. A count is kept only as the digits SET accepted, so a file a person has
+// edited puts nothing else in a box.
+const char* const RowsKey = "board.rows";
+const char* const ColumnsKey = "board.columns";
+const char* const FirstKey = "game.first";
+const char* const LanguageKey = "language";
+
+bool IsCount(const std::string& text) {
+    return !text.empty() && text.size() <= 10 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+void TForm1::LoadSettings() {
+    TProgramInfo program;
+    program.Name = KelvaroName;
+    program.SettingsName = KelvaroSettingsName;
+    Settings = std::make_unique<TSettings>(program);
+    Settings->Load();
+    const auto rows = Settings->Read(RowsKey);
+    const auto columns = Settings->Read(ColumnsKey);
+    if (rows && columns && IsCount(*rows) && IsCount(*columns)) {
+        Edit1->SetText(*rows);
+        Edit2->SetText(*columns);
+    }
+    if (const auto first = Settings->Read(FirstKey)) {
+        if (*first == "white" || *first == "black") {
+            (*first == "white" ? RadioButton2 : RadioButton1)->SetChecked(true);
+        }
+    }
+    // The command line's language wins for this run, and is not kept.
+    const auto language = Settings->Read(LanguageKey);
+    if (language && !Application->LanguageGiven() && *language != Application->Language() &&
+        Application->UseLanguage(*language)) {
+        Retranslate();
+    }
+}
+
+void TForm1::SaveSettings() {
+    if (!Settings) {
+        return;
+    }
+    if (const auto& board = GameState.Position()) {
+        Settings->Write(RowsKey, IntToStr(board->RowCount));
+        Settings->Write(ColumnsKey, IntToStr(board->ColCount));
+    }
+    Settings->Write(FirstKey, RadioButton2->Checked() ? "white" : "black");
+    Settings->Save();
 }
 
 void TForm1::UseComputerRandom(std::unique_ptr<engine::RandomSource> random) {
@@ -119,14 +176,38 @@ void TForm1::Button1Click(TObject*) {
     }
 
     Label16->SetCaption("");
-    Grid = ComputeLayout(rowCount, colCount);
+    LayOutBoard();
     DrawBoardFrame(*Canvas(), Grid, rowCount, colCount);
+    Announce(NewBoardReading(rowCount, colCount, CellsShown()));
+    SaveSettings();
+}
+
+void TForm1::LayOutBoard() {
+    const engine::Board& board = *GameState.Position();
+    Grid = ComputeLayout(board.RowCount, board.ColCount);
     BoardArea->TableChanged();
     // A reader names the board with its size when the keyboard enters it.
     //: The board as a screen reader names it: %1 is its number of rows, %2 of columns.
-    BoardArea->SetAccessibleName(TText(KELVARO_TEXT("Kelvaro", "ばん %1ぎょう %2れつ"),
-                                       {TText::Number(rowCount), TText::Number(colCount)}));
-    Announce(NewBoardReading(rowCount, colCount, CellsShown()));
+    BoardArea->SetAccessibleName(
+        TText(KELVARO_TEXT("Kelvaro", "ばん %1ぎょう %2れつ"),
+              {TText::Number(board.RowCount), TText::Number(board.ColCount)}));
+}
+
+void TForm1::PlacePosition(engine::Board board) {
+    ClearMarks();
+    ReadOn.reset();
+    if (GameState.PlacePosition(std::move(board)) != engine::BoardRefusal::None) {
+        return;
+    }
+    CursorCell = {0, 0};
+    const engine::Board& placed = *GameState.Position();
+    Edit1->SetText(IntToStr(placed.RowCount));
+    Edit2->SetText(IntToStr(placed.ColCount));
+    Label16->SetCaption("");
+    LayOutBoard();
+    DrawBoard(*Canvas(), Grid, placed);
+    BoardArea->Invalidate();
+    SaveSettings();
 }
 
 void TForm1::FormMouseDown(TObject*, TMouseButton, TShiftState, int x, int y) {

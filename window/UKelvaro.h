@@ -6,6 +6,7 @@
 #include "platform/boardarea.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
+#include "platform/settings.h"
 #include "platform/texts.h"
 #include "window/BoardView.h"
 #include "window/Commands.h"
@@ -88,6 +89,10 @@ public:
     void UseComputerRandom(std::unique_ptr<engine::RandomSource> random);
     void UsePositionRandom(std::unique_ptr<engine::RandomSource> random);
 
+    // A board given whole, from a position code pasted or given on the command line: in set-up
+    // as after SET, drawn, its counts in the count boxes.
+    void PlacePosition(engine::Board board);
+
 private:
     // What a press on the cell does, in set-up or in play.
     void ClickCell(CellRef cell);
@@ -98,6 +103,13 @@ private:
     // and what a screen reader hears, after black's move to the cell blackMoved if the turn
     // answers one.
     void TellTurn(const engine::TurnOutcome& turn, std::optional<CellRef> blackMoved);
+    // The settings kept from the last run: the counts, who moves first and the language, put in
+    // the boxes and buttons as the window starts; and kept again as they change and at the end.
+    void LoadSettings();
+    void SaveSettings();
+    // The layout and the reader's name of a board of new counts, as SET and a placed position
+    // make them.
+    void LayOutBoard();
     // A move as play makes it: the piece drawn on its new cell, then its old cell erased.
     void DrawMove(const engine::Move& move, engine::CellState colour);
     void DrawCell(CellRef cell);
@@ -124,6 +136,10 @@ private:
     void MakeRandomPosition(const KeyChord& key);
     void PressSet(const KeyChord& key);
     void ShowKeysHelp(const KeyChord& key);
+    void CopyPosition(const KeyChord& key);
+    void PastePosition(const KeyChord& key);
+    void Quit(const KeyChord& key);
+    std::optional<platform::TText> NoBoardToCopy() const;
     void MoveCursor(const KeyChord& key);
     void CursorToPiece(const KeyChord& key);
     void ClickAtCursor(const KeyChord& key);
@@ -141,6 +157,7 @@ private:
     // The row B goes on from when it is pressed again straight away, after it stopped short of
     // the board's last row.
     std::optional<std::int32_t> ReadOn;
+    std::unique_ptr<platform::TSettings> Settings;
 };
 
 extern TForm1* Form1;

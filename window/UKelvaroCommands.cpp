@@ -5,8 +5,12 @@
 #include "window/UKelvaro.h"
 
 #include "engine/nim.h"
+#include "engine/position_code.h"
+#include "platform/clipboard.h"
 #include "platform/dialogs.h"
+#include "platform/sysutils.h"
 #include "platform/texts.h"
+#include "window/PositionTexts.h"
 #include "window/Spoken.h"
 
 #include <algorithm>
@@ -256,6 +260,39 @@ const std::vector<Command>& TForm1::Commands() {
          nullptr, &TForm1::NoCellsToRead, &TForm1::ReadBoard},
         {CommandId::ReadValue, KeyScope::Window, {{'V', 0, Plain}}, nullptr, nullptr, nullptr,
          nullptr, nullptr, &TForm1::ReadValue},
+        {CommandId::CopyPosition, KeyScope::Window, {{'C', ssCtrl, WithCtrl}},
+         //: The menu item that copies the position as one line of text.
+         KELVARO_TEXT("Kelvaro", "局面をコピー"),
+         //: The copy menu item as a screen reader names it.
+         KELVARO_TEXT("Kelvaro", "きょくめんを コピー"),
+         //: A key in the help of F1; the key names stay as they are.
+         KELVARO_TEXT("Kelvaro", "Ctrl+C：局面を1行のコードにしてコピーする（縦の数・横の数の欄の外で）"),
+         //: The help of F1 as a screen reader reads it, the line of the same place; the key
+         //: names in words a voice can say.
+         KELVARO_TEXT("Kelvaro", "コントロール シー、きょくめんを 1ぎょうの コードに して コピーする"),
+         &TForm1::NoBoardToCopy, &TForm1::CopyPosition},
+        {CommandId::PastePosition, KeyScope::Window, {{'V', ssCtrl, WithCtrl}},
+         //: The menu item that sets up the position a copied code holds.
+         KELVARO_TEXT("Kelvaro", "局面を貼り付け"),
+         //: The paste menu item as a screen reader names it.
+         KELVARO_TEXT("Kelvaro", "きょくめんを はりつけ"),
+         //: A key in the help of F1; the key names stay as they are.
+         KELVARO_TEXT("Kelvaro", "Ctrl+V：コピーしたコードの局面を並べる"),
+         //: The help of F1 as a screen reader reads it, the line of the same place; the key
+         //: names in words a voice can say.
+         KELVARO_TEXT("Kelvaro", "コントロール ブイ、コピーした コードの きょくめんを ならべる"),
+         nullptr, &TForm1::PastePosition},
+        {CommandId::Quit, KeyScope::Anywhere, {{'Q', ssCtrl, WithCtrl}},
+         //: The menu item that ends the game.
+         KELVARO_TEXT("Kelvaro", "終了"),
+         //: The quit menu item as a screen reader names it.
+         KELVARO_TEXT("Kelvaro", "しゅうりょう"),
+         //: A key in the help of F1; the key names stay as they are.
+         KELVARO_TEXT("Kelvaro", "Ctrl+Q：ゲームを終える"),
+         //: The help of F1 as a screen reader reads it, the line of the same place; the key
+         //: names in words a voice can say.
+         KELVARO_TEXT("Kelvaro", "コントロール キュー、ゲームを おえる"),
+         nullptr, &TForm1::Quit},
         {CommandId::Help, KeyScope::Anywhere, {{vkF1, 0, Plain}},
          //: The menu item that shows how to play and the keys.
          KELVARO_TEXT("Kelvaro", "遊び方とキー"),
@@ -505,6 +542,46 @@ void TForm1::MakeRandomPosition(const KeyChord&) {
     //: N: a new random position has been set up.
     Announce(KELVARO_TEXT("Kelvaro",
                           "あたらしい きょくめんを ならべました、かえてから プレイを おせます"));
+}
+
+std::optional<TText> TForm1::NoBoardToCopy() const {
+    if (GameState.Position()) {
+        return std::nullopt;
+    }
+    return Reason(engine::Refusal::NoBoard);
+}
+
+// The position as one line of text on the clipboard, for a person to keep or send.
+void TForm1::CopyPosition(const KeyChord&) {
+    SetClipboardText(engine::PositionCode(*GameState.Position()));
+    //: Ctrl+C: the position's code is on the clipboard.
+    Announce(KELVARO_TEXT("Kelvaro", "きょくめんを コピーしました"));
+}
+
+// The position a code on the clipboard holds, in set-up as after N; a text that is no code, or
+// not one the game can set up, is refused in a box that says what is wrong, and changes nothing.
+void TForm1::PastePosition(const KeyChord&) {
+    engine::PositionReading reading = engine::ReadPositionCode(ClipboardText());
+    if (!reading.Position) {
+        throw Exception(CodeFaultText(reading), CodeFaultReading(reading));
+    }
+    // Like N, a paste would throw a game away: it asks first.
+    if (GameState.Playing() != 0 && !GameState.GameOver() &&
+        //: Ctrl+V during a game: the question before its position is thrown away.
+        !AskYesNo(KELVARO_TEXT("Kelvaro", "ゲームの途中です。コピーした局面を並べますか？"),
+                  //: Ctrl+V's question as a screen reader hears it.
+                  KELVARO_TEXT("Kelvaro",
+                               "ゲームの とちゅうです。コピーした きょくめんを ならべますか"))) {
+        Announce(KELVARO_TEXT("Kelvaro", "ゲームを つづけます"));
+        return;
+    }
+    PlacePosition(std::move(*reading.Position));
+    //: Ctrl+V: the copied position has been set up.
+    Announce(KELVARO_TEXT("Kelvaro", "きょくめんを はりつけました、かえてから プレイを おせます"));
+}
+
+void TForm1::Quit(const KeyChord&) {
+    Close();
 }
 
 void TForm1::PressSet(const KeyChord&) {

@@ -170,6 +170,8 @@ TForm1::TForm1() {
     SetActiveControl(Edit1);
 
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
+    // What the player chose is kept for the next start.
+    OnClose = [this](TObject*) { SaveSettings(); };
     OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
         FormMouseDown(sender, button, shift, x, y);
     };

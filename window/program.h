@@ -6,7 +6,10 @@
 
 #include "platform/forms.h"
 
+inline constexpr const char* KelvaroName = "Kelvaro's Game";
 inline constexpr const char* KelvaroNoun = "the game";
+// The folder and file of the game's settings: $XDG_CONFIG_HOME/kelvaro/kelvaro.conf.
+inline constexpr const char* KelvaroSettingsName = "kelvaro";
 inline const platform::TTranslations KelvaroTranslations{"kelvaro_", "Kelvaro"};
 // Where --help sends a player for the keys; %1 is the manual page's name.
 inline constexpr const char* KelvaroHelpNote =

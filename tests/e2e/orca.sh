@@ -47,7 +47,7 @@ scenario_boxes() {
     await_box
     hears 'オーケー push button'
     step count_box_closed Escape
-    retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Escape"
+    box_closed "on Escape"
     hears 'セット push button'
     # Back in the rows box its text is selected, so what is typed replaces it; a negative count's
     # minus sign is heard.
@@ -57,7 +57,7 @@ scenario_boxes() {
     await_box
     hears 'オーケー push button'
     step negative_closed Escape
-    retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Escape"
+    box_closed "on Escape"
     hears 'セット push button'
 
     # Before the first SET: PLAY and a key on the board say there is no board yet.
@@ -86,7 +86,7 @@ scenario_boxes() {
     await_box
     hears 'オーケー push button'
     step play_box_closed Escape
-    retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Escape"
+    box_closed "on Escape"
     hears 'プレイ push button'
     # F1: the help in its four parts, a box each, shown as written and read in kana; Return goes
     # on to the next part. Each part is judged by what it is read as. Orca says the focused button
@@ -105,7 +105,7 @@ scenario_boxes() {
     retry "$E2E_TIMEOUT" grep -qF "エフワン、この ヘルプ.'" "$ORCA_LOG" ||
         fail "Orca did not read the help to its end"
     step help_closed Return
-    retry "$E2E_TIMEOUT" no_box || fail "the help did not close on Return"
+    box_closed "on Return"
     hears 'プレイ push button'
     step boxes_done
 
@@ -239,8 +239,9 @@ scenario_game() {
     await_box
     hears 'はい push button'
     step random_declined Escape
-    retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Escape"
+    box_closed "on Escape"
     hears 'notification ゲームを つづけます'
+    hears 'くろ 1ぎょう 3れつ'
     expect_board .WB.
     step right_end Right
     hears 'あき 1ぎょう 4れつ'
@@ -248,7 +249,7 @@ scenario_game() {
     await_box
     hears 'オーケー push button'
     step end_box_closed Return
-    retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Return"
+    box_closed "on Return"
     hears 'くろ 1ぎょう 4れつ'
     step game_over v
     hears 'notification ゲームは おわりました、*'
@@ -301,7 +302,8 @@ scenario_game() {
     judge_has random 'alert ケルバロ' 'ゲームの とちゅうです。あたらしい ランダムな きょくめんを ならべますか' \
         'はい push button'
     judge_has random_declined 'notification ゲームを つづけます'
-    judge_has right_end 'あき 1ぎょう 4れつ'
+    judge_has random_declined "$TITLE frame" 'ばん 1ぎょう 4れつ canvas' 'くろ 1ぎょう 3れつ'
+    judge right_end 'あき 1ぎょう 4れつ'
     # The end in order: black's last move, the computer's answer, then the box; no value after it.
     judge last_move 'notification くろ 1ぎょう 4れつ' 'notification しろ 1ぎょう 2れつ から 3れつへ' \
         'alert ケルバロ' 'コンピュータの かちです' 'オーケー push button'

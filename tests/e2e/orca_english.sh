@@ -130,8 +130,9 @@ scenario_game() {
     await_box
     hears 'Yes push button'
     step random_declined Escape
-    retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Escape"
+    box_closed "on Escape"
     hears 'notification the game goes on'
+    hears 'black, row 1, column 3'
     step row_key r
     hears 'notification row 1: *'
     step value_again v
@@ -146,7 +147,7 @@ scenario_game() {
     await_box
     hears 'OK push button'
     step end_box_closed Return
-    retry "$E2E_TIMEOUT" no_box || fail "the box did not close on Return"
+    box_closed "on Return"
     hears 'black, row 1, column 1'
     step game_over v
     hears 'notification the game is over*'
@@ -171,6 +172,7 @@ scenario_game() {
     judge_has replay 'notification white from row 2, column 3 to column 2' 'notification value 0: no winning move'
     judge_has random 'alert Kelvaro' 'A game is in progress. Set up a new random position?' 'Yes push button'
     judge_has random_declined 'notification the game goes on'
+    judge_has random_declined "$TITLE frame" 'Board of 2 rows and 4 columns canvas' 'black, row 1, column 3'
     judge row_key 'notification row 1: black 3, white 4, 0 empty between'
     judge value_again 'notification value 0: no winning move'
     # L says again the computer's answer to the last move, in the same cells.

@@ -26,7 +26,7 @@ scenario_orca_teaching() {
             fail "Orca did not read the help's part ${part%%:*}"
     done
     step help_closed Return
-    retry "$E2E_TIMEOUT" no_box || fail "the help did not close on Return"
+    box_closed "on Return"
     hears 'Rows text'
 
     # Return in the count box presses SET; N on SET sets up a random position.

@@ -474,4 +474,25 @@ TEST(Game, LeavingPlayForgetsTheGameButNotTheEndgameFlag) {
     EXPECT_FALSE(game.Record().Winner);
 }
 
+// A board given whole goes to set-up as after SET, the game forgotten; one whose counts and cells
+// disagree, or that is too large, changes nothing.
+TEST(Game, APlacedPositionGoesToSetUpAndABadOneChangesNothing) {
+    Game game;
+    SetUpBoard(game, {"B.W", "WB."});
+    ASSERT_FALSE(game.Play(true).Fault);
+    ASSERT_TRUE(Click(game, 0, 1));
+    const std::vector<std::string> before = LettersOf(*game.Position());
+    const engine::Board wrong{2, 3, std::vector<engine::CellState>(5)};
+    EXPECT_EQ(game.PlacePosition(wrong), engine::BoardRefusal::TooManyCells);
+    EXPECT_EQ(game.PlacePosition({-1, 3, {}}), engine::BoardRefusal::NegativeRows);
+    EXPECT_EQ(LettersOf(*game.Position()), before);
+    EXPECT_EQ(game.Playing(), 1);
+    EXPECT_EQ(game.PlacePosition(testsupport::MakeBoard({"BB.W", "...."})),
+              engine::BoardRefusal::None);
+    EXPECT_EQ(LettersOf(*game.Position()), (std::vector<std::string>{"BB.W", "...."}));
+    EXPECT_EQ(game.Playing(), 0);
+    EXPECT_EQ(game.CanTakeBack(), Refusal::NotInPlay);
+    EXPECT_FALSE(game.LastValue());
+}
+
 } // namespace

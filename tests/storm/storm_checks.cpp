@@ -29,7 +29,7 @@ bool SameCells(const engine::Board& a, const std::optional<engine::Board>& b) {
 // The window's own keys act wherever the focus is, except in a count box, where letters are text
 // and Ctrl+Z and its siblings the box's undo and redo. Return there is SET, which the focus
 // checks of CheckKey try.
-enum class OwnKey { None, TakeBack, Replay, Hint, LastMove, RandomPosition, Help };
+enum class OwnKey { None, TakeBack, Replay, Hint, LastMove, RandomPosition, Copy, Paste, Help };
 
 OwnKey OwnKeyOf(const StormEvent& event, Focus focus) {
     if (event.KeyCode == Qt::Key_F1) {
@@ -51,6 +51,10 @@ OwnKey OwnKeyOf(const StormEvent& event, Focus focus) {
         return ctrl ? OwnKey::None : OwnKey::LastMove;
     case Qt::Key_N:
         return ctrl ? OwnKey::None : OwnKey::RandomPosition;
+    case Qt::Key_C:
+        return ctrl && !shift ? OwnKey::Copy : OwnKey::None;
+    case Qt::Key_V:
+        return ctrl && !shift ? OwnKey::Paste : OwnKey::None;
     default:
         return OwnKey::None;
     }
@@ -274,6 +278,12 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
         return;
     case OwnKey::RandomPosition:
         CheckRandomPosition(seen, problems);
+        return;
+    case OwnKey::Copy:
+        CheckCopy(seen, problems);
+        return;
+    case OwnKey::Paste:
+        CheckPaste(seen, problems);
         return;
     case OwnKey::Help:
         CheckHelp(seen, problems);
@@ -585,6 +595,48 @@ void StormChecks::CheckRandomPosition(const Observation& seen, Problems& problem
         problems.push_back("N did not return to set-up as SET does, or showed a box");
     }
     ++Counted.RandomPositions;
+    Line = {};
+}
+
+// Ctrl+C changes nothing in the window; with a board, the clipboard holds it from then on.
+void StormChecks::CheckCopy(const Observation& seen, Problems& problems) {
+    CheckNothingChanged(seen, "Ctrl+C", problems);
+    if (seen.Before.Board) {
+        Copied = seen.Before.Board;
+        ++Counted.Copies;
+    }
+}
+
+// Ctrl+V: nothing copied yet is no code, refused in one box; in a game it asks first, which Esc
+// answers No; otherwise the board copied is back exactly, in set-up, its counts in the boxes.
+void StormChecks::CheckPaste(const Observation& seen, Problems& problems) {
+    const Snapshot& before = seen.Before;
+    const Snapshot& after = seen.After;
+    if (!Copied || (before.Board && before.Playing != 0 && !before.GameOver)) {
+        if (seen.Boxes.size() != 1) {
+            problems.push_back(Copied ? "Ctrl+V in a game did not ask first"
+                                      : "Ctrl+V of no code did not refuse it in a box");
+        }
+        Observation rest = seen;
+        rest.Boxes.clear();
+        CheckNothingChanged(rest, "a refused or declined Ctrl+V", problems);
+        return;
+    }
+    if (!SameBoard(after.Board, Copied)) {
+        problems.push_back("Ctrl+V did not set up the board Ctrl+C copied");
+    }
+    if (after.Playing != 0 || after.Status != "" || !seen.Boxes.empty()) {
+        problems.push_back("Ctrl+V did not return to set-up as SET does, or showed a box");
+    }
+    if (after.RowsText != std::to_string(Copied->RowCount) ||
+        after.ColsText != std::to_string(Copied->ColCount)) {
+        problems.push_back("Ctrl+V left the count boxes reading " + after.RowsText + " and " +
+                           after.ColsText);
+    }
+    if (after.Cursor != CellRef{0, 0}) {
+        problems.push_back("Ctrl+V did not take the cursor to the top-left cell");
+    }
+    ++Counted.Pastes;
     Line = {};
 }
 

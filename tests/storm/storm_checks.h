@@ -89,6 +89,7 @@ struct Tally {
     long BoardsMade = 0, LargestBoard = 0, GamesStarted = 0, HumanMoves = 0, ComputerMoves = 0;
     long HumanWins = 0, ComputerWinsCount = 0;
     long TakeBacks = 0, Replays = 0, RandomPositions = 0, HelpBoxes = 0;
+    long Copies = 0, Pastes = 0;
     long NotANumber = 0, Negative = 0, TooLarge = 0, PositionRefused = 0, OtherBoxes = 0;
 };
 
@@ -124,6 +125,9 @@ public:
     GameLine Line;
     // PLAY's place in client coordinates, so that a click on it can be told from one beside it.
     QRect PlayButton;
+    // The board the last Ctrl+C put on the clipboard, which the storm started empty; a paste
+    // must bring back exactly this board.
+    std::optional<engine::Board> Copied;
 
 private:
     void CheckEventItself(const Observation& seen, Problems& problems);
@@ -138,6 +142,8 @@ private:
     void CheckTakeBack(const Observation& seen, Problems& problems);
     void CheckReplay(const Observation& seen, Problems& problems);
     void CheckRandomPosition(const Observation& seen, Problems& problems);
+    void CheckCopy(const Observation& seen, Problems& problems);
+    void CheckPaste(const Observation& seen, Problems& problems);
     void CheckHelp(const Observation& seen, Problems& problems);
     void CheckHint(const Observation& seen, Problems& problems);
     // A key or event that must change nothing of the game.

@@ -2,6 +2,7 @@
 #include "tests/storm/storm_driver.h"
 
 #include "engine/computer.h"
+#include "platform/clipboard.h"
 #include "platform/forms.h"
 #include "platform/qt/widget_access.h"
 #include "tests/storm/storm_model.h"
@@ -78,6 +79,8 @@ void MemoryPeaks::Sample(long index, long events) {
 }
 
 Storm::Storm(const Settings& settings) : Config(settings), Generator(settings.Seed) {
+    // A paste before any copy finds no code, whatever an earlier run left on the clipboard.
+    platform::SetClipboardText("");
     Form = new TForm1();
     Form1 = Form;
     Form->DoCreate();
@@ -424,8 +427,9 @@ void Storm::PrintTally(double seconds, bool stoppedByTime) const {
     std::printf("  %ld games started, %ld human moves, %ld computer moves; won by the human %ld, "
                 "by the computer %ld\n",
                 t.GamesStarted, t.HumanMoves, t.ComputerMoves, t.HumanWins, t.ComputerWinsCount);
-    std::printf("  %ld rounds taken back, %ld played again, %ld random positions, %ld help boxes\n",
-                t.TakeBacks, t.Replays, t.RandomPositions, t.HelpBoxes);
+    std::printf("  %ld rounds taken back, %ld played again, %ld random positions, %ld help boxes, "
+                "%ld positions copied, %ld pasted\n",
+                t.TakeBacks, t.Replays, t.RandomPositions, t.HelpBoxes, t.Copies, t.Pastes);
     std::printf("  refused: %ld texts that are no integer, %ld negative counts, %ld boards too "
                 "large, %ld positions at PLAY; %ld other boxes; largest board %ld cells\n",
                 t.NotANumber, t.Negative, t.TooLarge, t.PositionRefused, t.OtherBoxes,

@@ -78,6 +78,10 @@ const std::vector<NamedKey>& Keys() {
             }
         };
         for (const Command& command : TForm1::Commands()) {
+            // Quitting would end the storm's window; closing is the platform tests' own.
+            if (command.Id == CommandId::Quit) {
+                continue;
+            }
             for (const KeyChord& chord : command.Keys) {
                 add(platform::QtKeyOf(chord.Key), platform::QtModifiersOf(chord.Required));
             }
@@ -111,9 +115,12 @@ double KeyWeight(const NamedKey& key, bool onBoard, bool inGame) {
     case Qt::Key_R:
     case Qt::Key_B:
     case Qt::Key_V:
-        return onBoard ? 0.5 : 0.2;
+        // Ctrl+V pastes; as seldom as a copy.
+        return ctrl ? 0.3 : onBoard ? 0.5 : 0.2;
     case Qt::Key_N:
         return 0.3;
+    case Qt::Key_C:
+        return ctrl ? 0.3 : 1;
     case Qt::Key_F1:
         return 0.2;
     default:

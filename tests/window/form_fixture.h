@@ -7,8 +7,10 @@
 #include "platform/qt/widget_access.h"
 #include "tests/support/board_letters.h"
 #include "tests/support/box_watch.h"
+#include "tests/support/private_folders.h"
 #include "tests/support/scripted_random.h"
 #include "window/UKelvaro.h"
+#include "window/program.h"
 
 #include <QApplication>
 #include <QTest>
@@ -29,6 +31,8 @@ struct PixelCase {
 class GameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Each test's window starts as a first start does, whatever the one before kept.
+        testsupport::ForgetSettings(KelvaroSettingsName);
         Form = new TForm1();
         Form1 = Form;
         Form->DoCreate();

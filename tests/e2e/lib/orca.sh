@@ -122,3 +122,10 @@ stop_orca() {
 orca_gone() { ! kill -0 "$ORCA_PID" 2>/dev/null; }
 
 TITLE="Kelvaro's Game ver.1.2*"
+
+# box_closed HOW: waits until the box has closed. Orca then says the main window's frame, and
+# the control the focus is back on with what it holds, which the step hears for last: on a busy
+# machine Orca takes those events late, and a step marked before them would hear them as its own.
+box_closed() {
+    retry "$E2E_TIMEOUT" no_box || fail "the box did not close $1"
+}

@@ -24,6 +24,13 @@ scenario_command_line() {
     [ "$CLI_STATUS" -eq 2 ] && [ "$CLI_ERR" = "Kelvaro: unknown option '--no-such-option'; 'Kelvaro --help' lists the options" ] ||
         fail "an unknown option: status $CLI_STATUS, errors '$CLI_ERR'"
     [ "$(root_children)" = "$BASE_WINDOWS" ] || fail "an unknown option left a window"
+    # A position that is no good code is refused on one line, before any window.
+    run_cli DISPLAY="$DISPLAY" -- --position 'kelvaro:2x3:b1w'
+    [ "$CLI_STATUS" -eq 2 ] && [ "$CLI_ERR" = "Kelvaro: --position: the code holds more or fewer rows than it says" ] ||
+        fail "a bad --position: status $CLI_STATUS, errors '$CLI_ERR'"
+    [ "$(root_children)" = "$BASE_WINDOWS" ] || fail "a bad --position left a window"
+    run_cli -- --help
+    [[ $CLI_OUT == *"--position=CODE"* ]] || fail "--help does not name --position: $CLI_OUT"
     # Qt's -display names the X display where DISPLAY is unset.
     launch_game -- -display "$DISPLAY"
     retry "$E2E_TIMEOUT" find_main || fail "with -display no window appeared; game log: $(cat "$WORK/game.log")"
