@@ -160,7 +160,11 @@ void DrawMark(TCanvas& canvas, const BoardLayout& layout, CellRef cell, engine::
                   {box.X1 + thickness, box.Y1 + thickness, box.X2 - thickness, box.Y2 - thickness},
                   thickness);
     }
-    KeepDiscRound(canvas, layout, cell, piece);
+    // Below SmallestMarkedDisc the disc, drawn whole again, would cover the frame's corners as
+    // well; the frame then lies over the disc's edge, so that a piece's cell shows its mark.
+    if (layout.CellWidth >= SmallestMarkedDisc) {
+        KeepDiscRound(canvas, layout, cell, piece);
+    }
 }
 
 platform::TText CellName(std::int32_t r, std::int32_t c, engine::CellState state) {

@@ -91,10 +91,14 @@ void DrawCursor(platform::TCanvas& canvas, const BoardLayout& layout, CellRef ce
 // bright on a red and a black cell alike.
 inline constexpr platform::TColor MarkColour = 0x00DDFF;
 
+// The smallest cell whose disc leaves room for a mark's frame in its corners.
+inline constexpr int SmallestMarkedDisc = 12;
+
 // A mark on a cell: a frame of MarkColour as thick as the cursor's, just inside where the
 // cursor's frame runs, so that both show on one cell. A cell too small for two frames is filled
 // with the mark, which the cursor, drawn after it, frames. The cell's piece, if any, is drawn over
-// it whole as DrawCursor draws it.
+// it whole as DrawCursor draws it, in a cell of SmallestMarkedDisc pixels or more; in a smaller
+// cell the frame lies over the disc's edge.
 void DrawMark(platform::TCanvas& canvas, const BoardLayout& layout, CellRef cell,
               engine::CellState piece);
 

@@ -307,6 +307,26 @@ TEST_F(Teaching, TheLastMoveIsMarkedAndSaidUntilTheNextKey) {
     EXPECT_EQ(Shown(), before);
 }
 
+// Both cells of a hint are marked at every cell size, as the cursor shows at every size: the
+// piece's cell too, where its disc covers most of a small cell.
+TEST_F(Teaching, AHintMarksBothCellsAtEveryCellSize) {
+    for (int side = 1; side <= 24; ++side) {
+        const int columns = 600 / side - 2;
+        SetUpPosition({"B" + std::string(static_cast<std::size_t>(columns - 2), '.') + "W"});
+        ASSERT_EQ(Form->Layout().CellWidth, side);
+        ASSERT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
+        FocusSet();
+        Key(Qt::Key_H);
+        ASSERT_EQ(Form->Marks().size(), 2u) << side;
+        const QImage shown = Shown();
+        for (const CellRef cell : Form->Marks()) {
+            const CellBox box = CellBoxOf(Form->Layout(), cell);
+            EXPECT_TRUE(Holds(shown.copy(box.X1, box.Y1, side, side), MarkColour))
+                << "no mark on cell " << cell.Col << " of cells of " << side << " pixels";
+        }
+    }
+}
+
 // N on 8 x 8 in the middle of a game: one black and one white piece in every row, from the
 // window's own random source, drawn whole, back in set-up with an empty label, and the
 // computer's draws untouched.
