@@ -10,7 +10,8 @@ namespace engine {
 
 Game::Game()
     : ComputerRandom(std::make_unique<GameRandom>(0)),
-      PositionRandom(std::make_unique<GameRandom>(0)) {}
+      PositionRandom(std::make_unique<GameRandom>(0)),
+      MistakeRandom(std::make_unique<GameRandom>(0)) {}
 
 std::optional<Move> Game::Opening() const {
     return Kept ? Kept->Opening : std::nullopt;
@@ -28,9 +29,16 @@ void Game::UsePositionRandom(std::unique_ptr<RandomSource> random) {
     }
 }
 
+void Game::UseMistakeRandom(std::unique_ptr<RandomSource> random) {
+    if (random) {
+        MistakeRandom = std::move(random);
+    }
+}
+
 void Game::ForgetGame() {
     TurnDue = false;
     Pending.reset();
+    PendingMissed.reset();
     Value.reset();
     Over = false;
     Kept.reset();
@@ -151,6 +159,13 @@ std::optional<Move> Game::MoveBlack(int32_t row, int32_t col) {
     }
     const Move blackMove{FindPieces(*Current, row).BlackCol, row, col, row};
     Pending = KeptRound{{blackMove, std::nullopt}, EndgameFlag, Over};
+    // The coach judges the move in the position it was made in, one scan of the cells, which
+    // only a player who asked for the coach pays for.
+    PendingMissed.reset();
+    if (Coaching) {
+        PendingMissed = engine::MissedWin(*Current, blackMove);
+        GameSoFar.Coached = true;
+    }
     ApplyMove(*Current, blackMove);
     TurnDue = true;
     return blackMove;
@@ -161,7 +176,8 @@ std::optional<TurnOutcome> Game::RunComputerTurn() {
         return std::nullopt;
     }
     TurnDue = false;
-    const std::optional<Move> answer = ComputerAnswer();
+    const LevelledAnswer levelled = ComputerAnswer();
+    const std::optional<Move>& answer = levelled.Answer;
     // The round is kept before what follows it, so that the history always matches the board; a
     // new round replaces the rounds taken back. Play keeps a history whenever it starts a game.
     if (Pending) {
@@ -173,23 +189,34 @@ std::optional<TurnOutcome> Game::RunComputerTurn() {
     } else {
         Kept->Opening = answer;
     }
-    return AfterAnswer(answer);
+    TurnOutcome turn = AfterAnswer(answer);
+    turn.Mistake = levelled.Mistake;
+    turn.Missed = PendingMissed;
+    PendingMissed.reset();
+    return turn;
 }
 
-std::optional<Move> Game::ComputerAnswer() {
-    const std::optional<Move> answer = ComputerMove(*Current, EndgameFlag != 0, *ComputerRandom);
-    if (answer) {
-        ApplyMove(*Current, *answer);
+LevelledAnswer Game::ComputerAnswer() {
+    if (Chosen < GameSoFar.Easiest) {
+        GameSoFar.Easiest = Chosen;
     }
-    return answer;
+    LevelledAnswer levelled = LevelledComputerMove(*Current, EndgameFlag != 0, Chosen,
+                                                   *ComputerRandom, *MistakeRandom);
+    if (levelled.Answer) {
+        ApplyMove(*Current, *levelled.Answer);
+    }
+    return levelled;
 }
 
 TurnOutcome Game::AfterAnswer(const std::optional<Move>& answer) {
-    TurnOutcome turn{answer, BlackCannotMove(*Current), std::nullopt};
+    TurnOutcome turn;
+    turn.Answer = answer;
+    turn.BlackStuck = BlackCannotMove(*Current);
     if (turn.EndsGame()) {
         Over = true;
         if (!GameSoFar.Winner) {
             GameSoFar.Winner = answer ? White : Black;
+            turn.FirstEnd = true;
         }
     }
     if (turn.BlackStuck) {
@@ -299,6 +326,19 @@ ShownMove Game::Hint() {
     }
     GameSoFar.Hinted = true;
     return {std::nullopt, *hint};
+}
+
+std::optional<Refusal> Game::CanShowWinningMoves() const {
+    const auto refused = CanHint();
+    return refused == Refusal::NoWinningMove ? std::nullopt : refused;
+}
+
+std::vector<Move> Game::ShowWinningMoves() {
+    if (CanShowWinningMoves()) {
+        return {};
+    }
+    GameSoFar.ShownWins = true;
+    return WinningBlackMoves(*Current);
 }
 
 std::optional<Refusal> Game::CanShowLastMove() const {

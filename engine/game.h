@@ -15,6 +15,7 @@
 
 #include "engine/board.h"
 #include "engine/computer.h"
+#include "engine/teaching.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +52,13 @@ struct TurnOutcome {
     // The value of the position black faces, which the status shows; none when black is stuck,
     // where the status keeps what it showed.
     std::optional<int32_t> Value;
+    // The answer came from the level's random branch rather than the usual choice.
+    bool Mistake = false;
+    // With the coach on: the winning move black's move before this turn missed (MissedWin).
+    std::optional<Move> Missed;
+    // This turn ended the game for the first time since its PLAY, so that it counts once in the
+    // player's record however often take-back and replay bring the end back.
+    bool FirstEnd = false;
 
     // A box announces the end of the game.
     bool EndsGame() const { return !Answer || BlackStuck; }
@@ -102,6 +110,14 @@ struct GameRecord {
     std::optional<CellState> Winner; // Black or White: the side of the first box that ended it
     bool TookBack = false;
     bool Hinted = false;
+    bool Coached = false;   // the coach watched a move of black's
+    bool ShownWins = false; // black's winning moves were shown or said
+    // The easiest level the computer played any turn at, which the game counts for: a game won
+    // after the level was lowered is no win at the higher one.
+    Level Easiest = Level::Perfect;
+
+    // Help was used, and the game is kept apart from those played alone.
+    bool Assisted() const { return TookBack || Hinted || Coached || ShownWins; }
 };
 
 class Game {
@@ -171,6 +187,20 @@ public:
     // A winning move for black, which counts as help in the game's record.
     std::optional<Refusal> CanHint() const;
     ShownMove Hint();
+    // Every winning move of black's (WinningBlackMoves) on black's turn in a game that is not
+    // over, which counts as help in the game's record; refused as the hint is, except that a
+    // value of 0 gives an empty list rather than a refusal.
+    std::optional<Refusal> CanShowWinningMoves() const;
+    std::vector<Move> ShowWinningMoves();
+
+    // --- How the computer plays, and the coach ----------------------------------------------
+    // The level the computer plays at from its next turn on; Perfect, today's computer, at first.
+    void SetLevel(Level level) { Chosen = level; }
+    Level CurrentLevel() const { return Chosen; }
+    // With the coach on, each move of black's is checked against the position it was made in,
+    // and the computer's answer to it carries the winning move it missed (TurnOutcome::Missed).
+    void SetCoaching(bool on) { Coaching = on; }
+    bool CoachingOn() const { return Coaching; }
     // The computer's last move on the board: the latest round's answer, or its opening move.
     std::optional<Refusal> CanShowLastMove() const;
     ShownMove LastMove() const;
@@ -180,6 +210,9 @@ public:
     void UseComputerRandom(std::unique_ptr<RandomSource> random);
     // The random positions' own, so that making one never changes the computer's draws.
     void UsePositionRandom(std::unique_ptr<RandomSource> random);
+    // The levels' own, for whether a turn is a mistake and which move it plays, so that a level
+    // never changes the computer's usual draw of each turn.
+    void UseMistakeRandom(std::unique_ptr<RandomSource> random);
 
 private:
     // A round with the flags as they were before black moved, so that a take-back restores them.
@@ -198,8 +231,9 @@ private:
         std::size_t Played = 0;
     };
 
-    // The computer's move in the position on the board, from one draw of its source.
-    std::optional<Move> ComputerAnswer();
+    // The computer's move in the position on the board, from one draw of its source, and at a
+    // level below Perfect one or two of the mistakes' source.
+    LevelledAnswer ComputerAnswer();
     // What follows the computer's answer (none when white could not move) on the board.
     TurnOutcome AfterAnswer(const std::optional<Move>& answer);
     // The board as the history has it after its first Played rounds.
@@ -215,9 +249,14 @@ private:
     // The computer's turn is due: after black's move (Pending) or to open the game.
     bool TurnDue = false;
     std::optional<KeptRound> Pending;
+    // The coach's verdict on the pending move of black's.
+    std::optional<Move> PendingMissed;
     GameRecord GameSoFar;
+    Level Chosen = DefaultLevel;
+    bool Coaching = false;
     std::unique_ptr<RandomSource> ComputerRandom;
     std::unique_ptr<RandomSource> PositionRandom;
+    std::unique_ptr<RandomSource> MistakeRandom;
 };
 
 } // namespace engine

@@ -496,3 +496,165 @@ TEST(Game, APlacedPositionGoesToSetUpAndABadOneChangesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+ScriptedRandom& FixMistakes(Game& game, std::vector<std::int32_t> values) {
+    auto random = std::make_unique<ScriptedRandom>(std::move(values));
+    ScriptedRandom& ref = *random;
+    game.UseMistakeRandom(std::move(random));
+    return ref;
+}
+
+// Black's every legal move, rows from the top.
+std::vector<std::pair<std::int32_t, std::int32_t>> BlackMoves(const engine::Board& board) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> moves;
+    for (std::int32_t r = 0; r < board.RowCount; ++r) {
+        for (std::int32_t c = 0; c < board.ColCount; ++c) {
+            if (engine::IsLegalBlackMove(board, r, c)) {
+                moves.emplace_back(r, c);
+            }
+        }
+    }
+    return moves;
+}
+
+} // namespace
+
+// At Perfect the game plays today's computer: each answer is ComputerMove's from the same one
+// draw, and the mistakes' source is never drawn from. Below it, a draw under the level's chance
+// plays the random legal move instead, and the usual draw is made all the same.
+TEST(Game, ALevelPlaysTheUsualMoveOrARandomOneFromItsOwnSource) {
+    const std::vector<std::string> start{"B....W", "W...B.", ".B..W."};
+    struct Case {
+        const char* What;
+        engine::Level Level;
+        std::vector<std::int32_t> Mistakes;
+        bool Mistake;
+    };
+    const Case cases[] = {
+        {"perfect", engine::Level::Perfect, {0, 0}, false},
+        {"a beginner's mistake", engine::Level::Beginner, {49, 3}, true},
+        {"a beginner's usual move", engine::Level::Beginner, {50}, false},
+        {"a hard level's mistake", engine::Level::Hard, {104, 1}, true},
+        {"a hard level's usual move", engine::Level::Hard, {5}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Game game;
+        SetUpBoard(game, start);
+        game.SetLevel(c.Level);
+        ScriptedRandom& usual = FixComputer(game, {1});
+        ScriptedRandom& mistakes = FixMistakes(game, c.Mistakes);
+        ASSERT_FALSE(game.Play(true).ComputerMoves);
+        ASSERT_TRUE(game.MoveBlack(0, 1));
+        engine::Board faced = *game.Position();
+        const auto turn = game.RunComputerTurn();
+        ASSERT_TRUE(turn);
+        EXPECT_EQ(usual.Calls, 1u) << "one usual draw a turn at every level";
+        EXPECT_EQ(turn->Mistake, c.Mistake);
+        std::optional<engine::Move> expected;
+        if (c.Mistake) {
+            ScriptedRandom pick({c.Mistakes[1]});
+            expected = engine::RandomWhiteMove(faced, pick);
+            EXPECT_EQ(mistakes.Calls, 2u);
+        } else {
+            ScriptedRandom same({1});
+            expected = engine::ComputerMove(faced, false, same);
+            EXPECT_EQ(mistakes.Calls, c.Level == engine::Level::Perfect ? 0u : 1u);
+        }
+        EXPECT_EQ(turn->Answer, expected);
+        EXPECT_EQ(game.Record().Easiest, c.Level);
+    }
+}
+
+// A level changed in a game acts from the computer's next turn, and the game counts for the
+// easiest level any of its turns was played at.
+TEST(Game, ALevelChangedInAGameActsFromTheNextTurn) {
+    Game game;
+    SetUpBoard(game, {"B.........W", "W.........B"});
+    FixComputer(game, {0});
+    ScriptedRandom& mistakes = FixMistakes(game, {0});
+    const auto move = [&] {
+        const auto cell = AnyBlackMove(*game.Position());
+        return cell && Click(game, cell->first, cell->second);
+    };
+    ASSERT_FALSE(game.Play(true).ComputerMoves);
+    ASSERT_TRUE(move());
+    EXPECT_EQ(mistakes.Calls, 0u);
+    game.SetLevel(engine::Level::Easy);
+    EXPECT_EQ(game.Record().Easiest, engine::Level::Perfect) << "no turn at Easy yet";
+    ASSERT_TRUE(move());
+    EXPECT_GT(mistakes.Calls, 0u);
+    game.SetLevel(engine::Level::Perfect);
+    const std::size_t calls = mistakes.Calls;
+    ASSERT_TRUE(move());
+    EXPECT_EQ(mistakes.Calls, calls) << "Perfect again draws no mistakes";
+    EXPECT_EQ(game.Record().Easiest, engine::Level::Easy);
+    EXPECT_EQ(game.CurrentLevel(), engine::Level::Perfect);
+}
+
+// The coach, when on, gives each answer the winning move black's move missed, exactly
+// MissedWin's; with it off nothing is judged and the game is not coached.
+TEST(Game, TheCoachNamesEveryMissedWinAndOnlyThose) {
+    const std::vector<std::string> start{"B....W", "W...B.", ".B..W."};
+    for (const bool coaching : {false, true}) {
+        Game probe;
+        SetUpBoard(probe, start);
+        const engine::Board before = *probe.Position();
+        for (const auto& [row, col] : BlackMoves(before)) {
+            SCOPED_TRACE(std::to_string(row) + ", " + std::to_string(col));
+            Game game;
+            SetUpBoard(game, start);
+            game.SetCoaching(coaching);
+            ASSERT_FALSE(game.Play(true).ComputerMoves);
+            const auto move = game.MoveBlack(row, col);
+            ASSERT_TRUE(move);
+            const auto turn = game.RunComputerTurn();
+            ASSERT_TRUE(turn);
+            EXPECT_EQ(turn->Missed, coaching ? engine::MissedWin(before, *move) : std::nullopt);
+            EXPECT_EQ(game.Record().Coached, coaching);
+            EXPECT_EQ(game.Record().Assisted(), coaching);
+        }
+    }
+}
+
+// The winning moves are shown on black's turn only, count as help, and on a position of value 0
+// are an empty list rather than a refusal.
+TEST(Game, TheWinningMovesAreShownOnBlacksTurnAndCountAsHelp) {
+    Game game;
+    EXPECT_EQ(game.CanShowWinningMoves(), Refusal::NotInPlay);
+    SetUpBoard(game, {"B....W", "W...B."});
+    EXPECT_EQ(game.CanShowWinningMoves(), Refusal::NotInPlay);
+    EXPECT_TRUE(game.ShowWinningMoves().empty());
+    EXPECT_FALSE(game.Record().ShownWins) << "a refusal is no help";
+    ASSERT_FALSE(game.Play(true).ComputerMoves);
+    EXPECT_EQ(game.CanShowWinningMoves(), std::nullopt);
+    EXPECT_EQ(game.ShowWinningMoves(), engine::WinningBlackMoves(*game.Position()));
+    EXPECT_FALSE(game.ShowWinningMoves().empty());
+    EXPECT_TRUE(game.Record().ShownWins);
+    EXPECT_TRUE(game.Record().Assisted());
+
+    Game level;
+    SetUpBoard(level, {"B..W", "W..B"});
+    ASSERT_FALSE(level.Play(true).ComputerMoves);
+    EXPECT_EQ(level.CanShowWinningMoves(), std::nullopt) << "value 0: nothing wins, said so";
+    EXPECT_TRUE(level.ShowWinningMoves().empty());
+}
+
+// An end counts once: brought back by take-back and replay, it is not the game's first end.
+TEST(Game, OnlyTheFirstEndOfAGameIsItsEnd) {
+    Game game;
+    SetUpBoard(game, {"B.W", "WB."});
+    ASSERT_FALSE(game.Play(true).ComputerMoves);
+    const auto ended = Click(game, 0, 1);
+    ASSERT_TRUE(ended && ended->EndsGame());
+    EXPECT_TRUE(ended->FirstEnd);
+    ASSERT_FALSE(game.TakeBack().Refused);
+    const auto replayed = game.Replay();
+    ASSERT_FALSE(replayed.Refused);
+    EXPECT_TRUE(replayed.Turn.EndsGame());
+    EXPECT_FALSE(replayed.Turn.FirstEnd);
+    ASSERT_FALSE(game.Play(true).Refused);
+    EXPECT_EQ(game.Record().Winner, std::nullopt) << "a new game, a new record";
+}
