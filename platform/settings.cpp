@@ -350,39 +350,69 @@ std::string OneLine(const std::string& text) {
 
 } // namespace
 
-std::string SettingsPath(const std::string& name) {
-    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+namespace {
+
+bool PlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+// <base>/<name>/<file>, with <base> the XDG folder in the variable when it is absolute and
+// $HOME/<fallback> otherwise; empty when neither gives an absolute folder or a name is no plain
+// file name.
+std::string XdgFilePath(const char* variable, const char* fallback, const std::string& name,
+                        const std::string& file) {
+    if (!PlainFileName(name) || !PlainFileName(file)) {
         return {};
     }
     const auto absolute = [](const char* value) {
         return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
     };
-    std::string config = absolute(std::getenv("XDG_CONFIG_HOME"));
-    if (config.empty()) {
+    std::string base = absolute(std::getenv(variable));
+    if (base.empty()) {
         const std::string home = absolute(std::getenv("HOME"));
         if (home.empty()) {
             return {};
         }
-        config = home + (home.back() == '/' ? "" : "/") + ".config";
+        base = home + (home.back() == '/' ? "" : "/") + fallback;
     }
-    while (config.size() > 1 && config.back() == '/') {
-        config.pop_back();
+    while (base.size() > 1 && base.back() == '/') {
+        base.pop_back();
     }
-    return config + (config == "/" ? "" : "/") + name + "/" + name + ".conf";
+    return base + (base == "/" ? "" : "/") + name + "/" + file;
+}
+
+} // namespace
+
+std::string SettingsPath(const std::string& name) {
+    return XdgFilePath("XDG_CONFIG_HOME", ".config", name, name + ".conf");
+}
+
+std::string DataFilePath(const std::string& name, const std::string& file) {
+    return XdgFilePath("XDG_DATA_HOME", ".local/share", name, file);
 }
 
 TSettings::TSettings(const TProgramInfo& program)
     : TSettings(program, SettingsPath(program.SettingsName)) {}
 
-TSettings::TSettings(const TProgramInfo& program, std::string path)
+TSettings::TSettings(const TProgramInfo& program, std::string path, const std::string& kind)
     : Name(!program.SettingsName.empty() ? program.SettingsName : program.Name),
-      Heading("# " + OneLine(!program.Name.empty() ? program.Name : program.SettingsName) +
-              " settings"),
+      Kind(OneLine(kind)),
+      Heading("# " + OneLine(!program.Name.empty() ? program.Name : program.SettingsName) + " " +
+              Kind),
       FilePath(std::move(path)) {}
 
 void TSettings::Complain(const std::string& message) const {
     // One write, so that the line is not broken by another thread's output.
-    std::cerr << (Name + ": settings file " + FilePath + " " + message + "\n") << std::flush;
+    std::cerr << (Name + ": " + Kind + " file " + FilePath + " " + message + "\n") << std::flush;
+}
+
+void TSettings::Distrust(const std::string& why) {
+    if (!Loaded || Values.empty()) {
+        return;
+    }
+    Values.clear();
+    BadFile = true;
+    Complain(OneLine(why) + "; using the defaults");
 }
 
 void TSettings::Load() {

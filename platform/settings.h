@@ -17,6 +17,12 @@ struct TProgramInfo;
 // a "/"), or when neither gives an absolute folder.
 std::string SettingsPath(const std::string& name);
 
+// Where the program of that settings name keeps a file of its data, such as a record of games:
+// <data>/<name>/<file>, where <data> is $XDG_DATA_HOME when that is an absolute path and
+// $HOME/.local/share otherwise. Empty on the same terms as SettingsPath, and when the file's name
+// is no plain file name.
+std::string DataFilePath(const std::string& name, const std::string& file);
+
 // The file is meant for a person to read and edit as well:
 //
 //     # Kelvaro's Game settings
@@ -45,7 +51,9 @@ public:
     // settings name keeps none: Load finds nothing and Save writes nothing.
     explicit TSettings(const TProgramInfo& program);
     // The settings in the file at `path`, named after the program in the file and the messages.
-    TSettings(const TProgramInfo& program, std::string path);
+    // `kind` is what the file's first line and the messages call it: "settings", or "record"
+    // for a file of the same form that keeps something else.
+    TSettings(const TProgramInfo& program, std::string path, const std::string& kind = "settings");
 
     const std::string& Path() const { return FilePath; }
 
@@ -54,6 +62,10 @@ public:
     void Load();
 
     std::optional<std::string> Read(const std::string& key) const;
+    // For a file that was read, but whose values make no sense together to the program (counts
+    // that do not add up): forgets every value, says why in one line, and keeps the file as one
+    // it could not read, which Save sets aside before it writes a good one.
+    void Distrust(const std::string& why);
     // Sets the value in the store, which Save writes. Refuses a key or a value that breaks the
     // rules above, or one that would make the file larger than MaxFileSize: false, and the store
     // is as it was, rather than writing a file that could not be read back.
@@ -71,6 +83,7 @@ private:
     void Complain(const std::string& message) const;
 
     std::string Name;    // how the messages on standard error begin
+    std::string Kind;    // "settings": what the messages call the file
     std::string Heading; // the file's first line
     std::string FilePath;
     std::map<std::string, std::string> Values;

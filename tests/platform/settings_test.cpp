@@ -384,3 +384,47 @@ TEST_F(SettingsTest, AFileSetAsideNeverReplacesOneSetAsideBefore) {
     ASSERT_TRUE(settings.Save());
     EXPECT_EQ(Entries(Folder).size(), 4u);
 }
+
+TEST_F(SettingsTest, DataFilesLiveInTheDataHomeOrElseInHomeDotLocalShare) {
+    SavedVariable dataHome{"XDG_DATA_HOME"};
+    const std::string home = Folder + "/home";
+    const struct {
+        const char* What;
+        const char* DataHome; // unset when null
+        std::string Name, File, Path;
+    } cases[] = {
+        {"an absolute XDG_DATA_HOME", "/xdg/data/", "kelvaro-test", "record.conf",
+         "/xdg/data/kelvaro-test/record.conf"},
+        {"XDG_DATA_HOME unset", nullptr, "kelvaro-test", "record.conf",
+         home + "/.local/share/kelvaro-test/record.conf"},
+        {"a relative XDG_DATA_HOME", "data", "kelvaro-test", "record.conf",
+         home + "/.local/share/kelvaro-test/record.conf"},
+        {"a file name with a folder", "/xdg/data", "kelvaro-test", "../record.conf", ""},
+        {"no file name", "/xdg/data", "kelvaro-test", "", ""},
+        {"no name", "/xdg/data", "", "record.conf", ""},
+    };
+    Home.Set(home.c_str());
+    for (const auto& c : cases) {
+        dataHome.Set(c.DataHome);
+        EXPECT_EQ(DataFilePath(c.Name, c.File), c.Path) << c.What;
+    }
+}
+
+// A file of good form whose values the program finds make no sense is kept as a bad file is:
+// nothing of it is used, one line says why, and it is set aside before a good one is written.
+TEST_F(SettingsTest, AFileDistrustedForItsValuesIsSetAsideBeforeAGoodOneIsWritten) {
+    const std::string bytes = "# Kelvaro Test record\nwon=5\nplayed=2\n";
+    WriteFile(File(), bytes);
+    TSettings record(Program, File(), "record");
+    EXPECT_EQ(ErrorsOf([&] { record.Load(); }), "");
+    ASSERT_EQ(record.Read("won"), "5");
+    const std::string said = ErrorsOf([&] { record.Distrust("more games won than played"); });
+    EXPECT_EQ(said, "kelvaro-test: record file " + File() +
+                        " more games won than played; using the defaults\n");
+    EXPECT_EQ(record.Read("won"), std::nullopt);
+    EXPECT_EQ(Contents(File()), bytes) << "nothing is written before Save";
+    ASSERT_TRUE(record.Write("played", "0"));
+    EXPECT_NE(ErrorsOf([&] { EXPECT_TRUE(record.Save()); }).find("kept as"), std::string::npos);
+    EXPECT_EQ(Contents(File() + ".unreadable"), bytes);
+    EXPECT_EQ(Contents(File()), "# Kelvaro Test record\nplayed=0\n");
+}
