@@ -3,6 +3,7 @@
 
 #include "platform/texts.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,18 @@ void ShowMessage(const TText& text, const TText& spoken = {});
 // The same box with the question icon and two buttons, Yes (はい), which Return presses, and No
 // (いいえ), which Esc and the close button press. True for Yes.
 bool AskYesNo(const TText& text, const TText& spoken = {});
+
+// A button of a box of the program's own: its caption and the name a reader says for it.
+struct TChoice {
+    TText Caption;
+    TText Spoken;
+};
+
+// A box with the information icon, the text shown whole, and the buttons in order, the first the
+// one that Return, Esc and the close button press; returns the index of the button pressed, 0
+// when there is no one to answer (no application: the text is printed).
+std::size_t ShowChoices(const TText& text, const TText& spoken,
+                        const std::vector<TChoice>& choices);
 
 // One part of the program's own help, shown and spoken.
 struct THelpPage {

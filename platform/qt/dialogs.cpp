@@ -306,6 +306,20 @@ void TApplication::ShowException(const std::exception& error) {
     RunMessageBox(BoxKind::Error, text, spoken);
 }
 
+std::size_t ShowChoices(const TText& message, const TText& spoken,
+                        const std::vector<TChoice>& choices) {
+    const std::string text = message.Resolved();
+    if (!HaveApplication() || choices.empty()) {
+        std::cout << text << '\n';
+        return 0;
+    }
+    std::vector<BoxButton> buttons;
+    for (const TChoice& choice : choices) {
+        buttons.push_back({choice.Caption, choice.Spoken});
+    }
+    return RunMessageBox(BoxKind::Help, text, spoken.Resolved(), buttons, 0);
+}
+
 void ShowHelp(const std::vector<THelpPage>& pages) {
     if (!HaveApplication()) {
         for (const THelpPage& page : pages) {

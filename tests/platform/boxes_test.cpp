@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 #include <string>
 
@@ -194,4 +196,31 @@ TEST(Boxes, TheErrorBoxReadsAnExceptionsSpokenForm) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Text, "'-3' は整数ではありません.");
     EXPECT_EQ(boxes[0].Spoken, "マイナス 3 は せいすうでは ありません");
+}
+
+// A box of the program's own buttons: Return and Esc press the first, and any button can be
+// pressed; each is read by its spoken name.
+TEST(Boxes, AChoiceOfButtonsGivesTheOnePressed) {
+    const std::vector<platform::TChoice> choices{{"閉じる", "とじる"}, {"消す", "けす"}};
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        std::size_t pressed = 9;
+        const auto boxes =
+            WithBoxes([&] { pressed = platform::ShowChoices("記録", "きろく", choices); }, key);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(pressed, 0u) << key;
+        EXPECT_EQ(boxes[0].Text, "記録");
+        EXPECT_EQ(boxes[0].Spoken, "きろく");
+        // In the order the desktop's style lays a box's buttons out.
+        std::vector<std::string> shown = boxes[0].Buttons, spoken = boxes[0].SpokenButtons;
+        std::sort(shown.begin(), shown.end());
+        std::sort(spoken.begin(), spoken.end());
+        EXPECT_EQ(shown, (std::vector<std::string>{"消す", "閉じる"}));
+        EXPECT_EQ(spoken, (std::vector<std::string>{"けす", "とじる"}));
+    }
+    std::size_t pressed = 9;
+    ASSERT_EQ(WithBoxes([&] { pressed = platform::ShowChoices("記録", "きろく", choices); },
+                        std::vector<std::string>{"消す"})
+                  .size(),
+              1u);
+    EXPECT_EQ(pressed, 1u);
 }

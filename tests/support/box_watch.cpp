@@ -99,7 +99,20 @@ void BoxWatcher::Tick() {
             if (Open[i].Seen < Seen.size()) {
                 ReadShown(*box, Seen[Open[i].Seen]);
             }
-            QTest::keyClick(box.data(), Answer);
+            QAbstractButton* chosen = nullptr;
+            if (Pressed < Presses.size()) {
+                for (QAbstractButton* button : box->buttons()) {
+                    if (button->text().toStdString() == Presses[Pressed]) {
+                        chosen = button;
+                    }
+                }
+                ++Pressed;
+            }
+            if (chosen != nullptr) {
+                chosen->click();
+            } else {
+                QTest::keyClick(box.data(), Answer);
+            }
         } else if (ticks == StuckTicks && !box.isNull()) {
             Problems.push_back("the box \"" + box->text().toStdString() +
                                "\" stayed open after Esc");
@@ -131,9 +144,13 @@ std::vector<std::string> BoxWatcher::TakeProblems() {
     return problems;
 }
 
-std::vector<SeenBox> WithBoxes(const std::function<void()>& action, Qt::Key answer) {
+namespace {
+
+std::vector<SeenBox> Watched(const std::function<void()>& action, Qt::Key answer,
+                             std::vector<std::string> presses) {
     BoxWatcher watcher;
     watcher.Answer = answer;
+    watcher.Presses = std::move(presses);
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] {
@@ -149,6 +166,17 @@ std::vector<SeenBox> WithBoxes(const std::function<void()>& action, Qt::Key answ
         ADD_FAILURE() << problem;
     }
     return watcher.Take();
+}
+
+} // namespace
+
+std::vector<SeenBox> WithBoxes(const std::function<void()>& action, Qt::Key answer) {
+    return Watched(action, answer, {});
+}
+
+std::vector<SeenBox> WithBoxes(const std::function<void()>& action,
+                               std::vector<std::string> presses) {
+    return Watched(action, Qt::Key_Escape, std::move(presses));
 }
 
 } // namespace testsupport

@@ -51,12 +51,17 @@ public:
     int PopupsClosed = 0;
     // The key each box is answered with: Esc closes every box, Return presses its default button.
     Qt::Key Answer = Qt::Key_Escape;
+    // The captions of the buttons pressed instead, one a box in the order they show; a box after
+    // them, or one without such a button, is answered with the key.
+    std::vector<std::string> Presses;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Tick();
+
+    std::size_t Pressed = 0; // the Presses used so far
 
     struct OpenBox {
         QPointer<QMessageBox> Box;
@@ -73,6 +78,9 @@ private:
 // as wrong fails the test, and so does a box still open after five seconds, instead of hanging it.
 std::vector<SeenBox> WithBoxes(const std::function<void()>& action,
                                Qt::Key answer = Qt::Key_Escape);
+// The same, pressing the buttons of these captions in the boxes in turn (BoxWatcher::Presses).
+std::vector<SeenBox> WithBoxes(const std::function<void()>& action,
+                               std::vector<std::string> presses);
 
 } // namespace testsupport
 
