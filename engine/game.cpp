@@ -166,6 +166,9 @@ std::optional<Move> Game::MoveBlack(int32_t row, int32_t col) {
         PendingMissed = engine::MissedWin(*Current, blackMove);
         GameSoFar.Coached = true;
     }
+    if (ShowingWins) {
+        GameSoFar.ShownWins = true;
+    }
     ApplyMove(*Current, blackMove);
     TurnDue = true;
     return blackMove;
@@ -200,8 +203,8 @@ LevelledAnswer Game::ComputerAnswer() {
     if (Chosen < GameSoFar.Easiest) {
         GameSoFar.Easiest = Chosen;
     }
-    LevelledAnswer levelled = LevelledComputerMove(*Current, EndgameFlag != 0, Chosen,
-                                                   *ComputerRandom, *MistakeRandom);
+    LevelledAnswer levelled =
+        LevelledComputerMove(*Current, EndgameFlag != 0, Chosen, *ComputerRandom, *MistakeRandom);
     if (levelled.Answer) {
         ApplyMove(*Current, *levelled.Answer);
     }

@@ -201,6 +201,9 @@ public:
     // and the computer's answer to it carries the winning move it missed (TurnOutcome::Missed).
     void SetCoaching(bool on) { Coaching = on; }
     bool CoachingOn() const { return Coaching; }
+    // The front end shows black's winning moves on the board while this is on: a move of black's
+    // made then counts as helped.
+    void SetShowingWinningMoves(bool on) { ShowingWins = on; }
     // The computer's last move on the board: the latest round's answer, or its opening move.
     std::optional<Refusal> CanShowLastMove() const;
     ShownMove LastMove() const;
@@ -254,6 +257,7 @@ private:
     GameRecord GameSoFar;
     Level Chosen = DefaultLevel;
     bool Coaching = false;
+    bool ShowingWins = false;
     std::unique_ptr<RandomSource> ComputerRandom;
     std::unique_ptr<RandomSource> PositionRandom;
     std::unique_ptr<RandomSource> MistakeRandom;

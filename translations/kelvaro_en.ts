@@ -161,7 +161,9 @@
     </message>
     <message>
         <source>、</source>
-        <extracomment>Between the items of a row read out, such as &quot;black 2&quot; and &quot;white 7&quot;.</extracomment>
+        <extracomment>The separator between the moves W reads out.
+----------
+Between the items of a row read out, such as &quot;black 2&quot; and &quot;white 7&quot;.</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -520,7 +522,9 @@ The hint menu item as a screen reader names it.</extracomment>
     </message>
     <message>
         <source>閉じる</source>
-        <extracomment>The button of a help box that closes it.</extracomment>
+        <extracomment>The button of a help box that closes it.
+----------
+The button that closes the record&apos;s box.</extracomment>
         <translation>Close</translation>
     </message>
     <message>
@@ -962,6 +966,235 @@ The hint menu item as a screen reader names it.</extracomment>
         <source>ゲームの とちゅうです。コピーした きょくめんを ならべますか</source>
         <extracomment>Ctrl+V&apos;s question as a screen reader hears it.</extracomment>
         <translation>A game is in progress. Set up the copied position?</translation>
+    </message>
+    <message>
+        <source>入門</source>
+        <extracomment>The easiest level: the computer often plays a random move.</extracomment>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>初級</source>
+        <extracomment>The second easiest level.</extracomment>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>中級</source>
+        <extracomment>The middle level.</extracomment>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>上級</source>
+        <extracomment>The hardest level below perfect: the computer now and then slips.</extracomment>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>完璧</source>
+        <extracomment>The level at which the computer plays perfectly, as it always did.</extracomment>
+        <translation>Perfect</translation>
+    </message>
+    <message>
+        <source>にゅうもん</source>
+        <extracomment>The easiest level&apos;s name as a screen reader says it.</extracomment>
+        <translation>beginner</translation>
+    </message>
+    <message>
+        <source>しょきゅう</source>
+        <extracomment>The second easiest level&apos;s name as a screen reader says it.</extracomment>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>ちゅうきゅう</source>
+        <extracomment>The middle level&apos;s name as a screen reader says it.</extracomment>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>じょうきゅう</source>
+        <extracomment>The hard level&apos;s name as a screen reader says it.</extracomment>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>かんぺき</source>
+        <extracomment>The perfect level&apos;s name as a screen reader says it.</extracomment>
+        <translation>perfect</translation>
+    </message>
+    <message>
+        <source>今の手で勝ちを逃しました。勝てる手は %1行目の黒を %2列から %4列へ動かす手でした。この手を戻しますか？</source>
+        <extracomment>The coach&apos;s box after a move that threw a win away: black&apos;s winning move was in row %1 from column %2 to column %4 (%3, the row again, may be left out); Yes takes the move back.</extracomment>
+        <translation>That move threw a win away. The winning move was black in row %1 from column %2 to column %4. Take this move back?</translation>
+    </message>
+    <message>
+        <source>いまの てで かちを のがしました。かてる ては %1ぎょうの くろを %2れつ から %4れつへ うごかす てでした。この てを もどしますか</source>
+        <extracomment>The coach&apos;s box as a screen reader hears it.</extracomment>
+        <translation>That move threw a win away. The winning move was black in row %1 from column %2 to column %4. Take this move back?</translation>
+    </message>
+    <message>
+        <source>かてる ては ありません</source>
+        <extracomment>W on a position of value 0: every move of black&apos;s loses against perfect play.</extracomment>
+        <translation>no winning move: every move loses</translation>
+    </message>
+    <message>
+        <source>%1ぎょう %2れつへ</source>
+        <extracomment>One winning move in W&apos;s list: black&apos;s piece of row %1 goes to column %2.</extracomment>
+        <translation>row %1 to column %2</translation>
+    </message>
+    <message>
+        <source>かてる ては %1つ、%2</source>
+        <extracomment>W: black&apos;s winning moves, %1 of them, listed in %2.</extracomment>
+        <translation>%1 winning moves: %2</translation>
+    </message>
+    <message>
+        <source>かてる ては %1つ、はじめの %2つは %3</source>
+        <extracomment>W with many winning moves: %1 of them in all, and the first %2 listed in %3.</extracomment>
+        <translation>%1 winning moves; the first %2: %3</translation>
+    </message>
+    <message>
+        <source>%1せん %2しょう %3はい、いまの れんしょう %4、さいこうの れんしょう %5</source>
+        <extracomment>A level&apos;s record as a screen reader hears it: %1 games, %2 won, %3 lost, %4 won in a row now, %5 the most won in a row.</extracomment>
+        <translation>%1 played, %2 won, %3 lost, %4 won in a row now, best run %5</translation>
+    </message>
+    <message>
+        <source>%1戦 %2勝 %3敗（連勝 %4、最多連勝 %5）</source>
+        <extracomment>A level&apos;s record: %1 games, %2 won, %3 lost, %4 won in a row now, %5 the most won in a row.</extracomment>
+        <translation>%1 played, %2 won, %3 lost (%4 won in a row now, best run %5)</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <extracomment>One line of the record: the level&apos;s name %1, then its record %2.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1、たすけ あり、%2</source>
+        <extracomment>One line of the record for the games in which help was used, as a screen reader hears it: the level %1, then the record %2.</extracomment>
+        <translation>%1 with help: %2</translation>
+    </message>
+    <message>
+        <source>%1（助けあり）：%2</source>
+        <extracomment>One line of the record for the games in which help (take-back, the hint, the coach, the winning moves) was used: the level %1, then the record %2.</extracomment>
+        <translation>%1 (with help): %2</translation>
+    </message>
+    <message>
+        <source>まだ きろくは ありません</source>
+        <extracomment>The record as a screen reader hears it before any game has ended.</extracomment>
+        <translation>no games recorded yet</translation>
+    </message>
+    <message>
+        <source>まだ記録はありません。</source>
+        <translation>No games recorded yet.</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <extracomment>Between two lines of the record as a screen reader hears it.</extracomment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>レベルを %1に しました</source>
+        <extracomment>A level chosen in the menu, %1 its name; it acts from the computer&apos;s next move.</extracomment>
+        <translation>level %1 from the computer&apos;s next move</translation>
+    </message>
+    <message>
+        <source>コーチを つけました</source>
+        <extracomment>The coach turned on in the menu.</extracomment>
+        <translation>coach on</translation>
+    </message>
+    <message>
+        <source>コーチを けしました</source>
+        <translation>coach off</translation>
+    </message>
+    <message>
+        <source>かてる てを ばんに しめします</source>
+        <extracomment>The winning moves&apos; marks turned on in the menu.</extracomment>
+        <translation>winning moves shown on the board</translation>
+    </message>
+    <message>
+        <source>かてる ての しるしを けしました</source>
+        <translation>winning moves no longer shown</translation>
+    </message>
+    <message>
+        <source>その まま つづけます</source>
+        <extracomment>The coach&apos;s box answered No: the game goes on from the move as it was played.</extracomment>
+        <translation>the game goes on from that move</translation>
+    </message>
+    <message>
+        <source>記録を消す</source>
+        <extracomment>The button of the record&apos;s box that clears the record, after asking.</extracomment>
+        <translation>Clear Record</translation>
+    </message>
+    <message>
+        <source>きろくを けす</source>
+        <extracomment>The clear button of the record&apos;s box as a screen reader names it.</extracomment>
+        <translation>clear record</translation>
+    </message>
+    <message>
+        <source>記録をすべて消しますか？元には戻せません。</source>
+        <extracomment>The question before the record is cleared.</extracomment>
+        <translation>Clear the whole record? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>きろくを すべて けしますか。もとには もどせません</source>
+        <extracomment>The question before the record is cleared, as a screen reader hears it.</extracomment>
+        <translation>Clear the whole record? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>きろくは その ままです</source>
+        <extracomment>The record&apos;s clearing answered No.</extracomment>
+        <translation>the record is kept</translation>
+    </message>
+    <message>
+        <source>きろくを けしました</source>
+        <extracomment>The record has been cleared.</extracomment>
+        <translation>the record is cleared</translation>
+    </message>
+    <message>
+        <source>勝てる手をすべて読む</source>
+        <extracomment>The menu item that reads out every winning move of black&apos;s.</extracomment>
+        <translation>Read All Winning Moves</translation>
+    </message>
+    <message>
+        <source>かてる てを すべて よむ</source>
+        <extracomment>The winning-moves menu item as a screen reader names it.</extracomment>
+        <translation>read all winning moves</translation>
+    </message>
+    <message>
+        <source>W：黒の勝てる手をすべて読み上げる</source>
+        <extracomment>A key in the help of F1; the key names stay as they are.</extracomment>
+        <translation>W: read out every winning move of black&apos;s</translation>
+    </message>
+    <message>
+        <source>ダブリュー、くろの かてる てを すべて よみあげる</source>
+        <extracomment>The help of F1 as a screen reader reads it, the line of the same place; the key names in words a voice can say.</extracomment>
+        <translation>W: read out every winning move of black&apos;s</translation>
+    </message>
+    <message>
+        <source>成績</source>
+        <extracomment>The menu item that shows the record of games.</extracomment>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>せいせき</source>
+        <extracomment>The record&apos;s menu item as a screen reader names it.</extracomment>
+        <translation>statistics</translation>
+    </message>
+    <message>
+        <source>コーチ</source>
+        <extracomment>The setting that has the coach say when a move threw a win away.
+----------
+The coach&apos;s setting as a screen reader names it.</extracomment>
+        <translation>Coach</translation>
+    </message>
+    <message>
+        <source>勝てる手を盤に示す</source>
+        <extracomment>The setting that marks every winning move&apos;s cell on black&apos;s turn.</extracomment>
+        <translation>Show Winning Moves</translation>
+    </message>
+    <message>
+        <source>かてる てを ばんに しめす</source>
+        <extracomment>The winning moves&apos; setting as a screen reader names it.</extracomment>
+        <translation>show winning moves</translation>
+    </message>
+    <message>
+        <source>%1。レベルは %2</source>
+        <extracomment>V at a level below perfect: the value with its meaning %1, then the level&apos;s name %2.</extracomment>
+        <translation>%1. Level %2</translation>
     </message>
 </context>
 </TS>

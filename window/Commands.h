@@ -46,16 +46,25 @@ enum class CommandId {
     ReadRow,
     ReadBoard,
     ReadValue,
+    WinningMoves,
     CopyPosition,
     PastePosition,
+    Statistics,
     Quit,
+    LevelBeginner,
+    LevelEasy,
+    LevelMedium,
+    LevelHard,
+    LevelPerfect,
+    Coach,
+    ShowWinningMoves,
     Help,
 };
 
 struct Command {
     CommandId Id;
     KeyScope Scope;
-    // The keys, the first the one a menu item shows.
+    // The keys, the first the one a menu item shows; none for a command that only a menu offers.
     std::vector<KeyChord> Keys;
     // A menu item's caption and the name a screen reader says for it; none for a key that no
     // menu offers.

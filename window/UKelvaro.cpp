@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/sysutils.h"
 #include "platform/texts.h"
+#include "window/Opponent.h"
 #include "window/Spoken.h"
 
 #include "window/program.h"
@@ -63,7 +64,9 @@ void TForm1::FormCreate(TObject*) {
     GameState.UseComputerRandom(
         std::make_unique<engine::GameRandom>(static_cast<std::int64_t>(std::time(nullptr))));
     GameState.UsePositionRandom(std::make_unique<engine::GameRandom>(std::random_device{}()));
+    GameState.UseMistakeRandom(std::make_unique<engine::GameRandom>(std::random_device{}()));
     LoadSettings();
+    LoadRecord();
 }
 
 namespace {
@@ -74,6 +77,17 @@ const char* const RowsKey = "board.rows";
 const char* const ColumnsKey = "board.columns";
 const char* const FirstKey = "game.first";
 const char* const LanguageKey = "language";
+const char* const LevelKey = "game.level";
+const char* const CoachKey = "teaching.coach";
+const char* const WinningMovesKey = "teaching.winning-moves";
+
+// A switch as the file keeps it; none for a text that is neither.
+std::optional<bool> SwitchOf(const std::optional<std::string>& text) {
+    if (text == "on" || text == "off") {
+        return *text == "on";
+    }
+    return std::nullopt;
+}
 
 bool IsCount(const std::string& text) {
     return !text.empty() && text.size() <= 10 &&
@@ -99,6 +113,19 @@ void TForm1::LoadSettings() {
             (*first == "white" ? RadioButton2 : RadioButton1)->SetChecked(true);
         }
     }
+    if (const auto level = Settings->Read(LevelKey)) {
+        if (const auto known = LevelOfKey(*level)) {
+            GameState.SetLevel(*known);
+        }
+    }
+    if (const auto coach = SwitchOf(Settings->Read(CoachKey))) {
+        GameState.SetCoaching(*coach);
+    }
+    if (const auto shown = SwitchOf(Settings->Read(WinningMovesKey))) {
+        ShowWinning = *shown;
+        GameState.SetShowingWinningMoves(*shown);
+        UpdateOverlay();
+    }
     // The command line's language wins for this run, and is not kept.
     const auto language = Settings->Read(LanguageKey);
     if (language && !Application->LanguageGiven() && *language != Application->Language() &&
@@ -116,6 +143,9 @@ void TForm1::SaveSettings() {
         Settings->Write(ColumnsKey, IntToStr(board->ColCount));
     }
     Settings->Write(FirstKey, RadioButton2->Checked() ? "white" : "black");
+    Settings->Write(LevelKey, engine::LevelKey(GameState.CurrentLevel()));
+    Settings->Write(CoachKey, GameState.CoachingOn() ? "on" : "off");
+    Settings->Write(WinningMovesKey, ShowWinning ? "on" : "off");
     Settings->Save();
 }
 
@@ -258,6 +288,13 @@ void TForm1::MoveCursorTo(CellRef cell) {
 // the board has it.
 void TForm1::BoardPaintOverlay(TObject*, TCanvas& canvas) {
     const auto& board = GameState.Position();
+    // On black's turn, every cell a black piece can move to and win; found again at each paint,
+    // one scan of the cells, so that the marks always follow the board.
+    if (ShowWinning && board && Grid.CellWidth > 0 && !GameState.CanShowWinningMoves()) {
+        for (const engine::Move& move : engine::WinningBlackMoves(*board)) {
+            DrawMark(canvas, Grid, {move.ToRow, move.ToCol}, engine::Empty);
+        }
+    }
     if (board && Grid.CellWidth > 0) {
         for (const CellRef cell : Marked) {
             DrawMark(canvas, Grid, cell, engine::StateAt(*board, cell.Row, cell.Col));
@@ -288,6 +325,9 @@ void TForm1::Button2Click(TObject*) {
     ClearMarks();
     ReadOn.reset();
     const engine::PlayOutcome play = GameState.Play(RadioButton1->Checked());
+    if (ShowWinning) {
+        UpdateOverlay();
+    }
     if (play.Refused) {
         //: PLAY before the first SET.
         Announce(KELVARO_TEXT("Kelvaro", "まだ ばんが ありません、さきに セットを おしてください"));
@@ -371,6 +411,7 @@ void TForm1::TellTurn(const engine::TurnOutcome& turn, std::optional<CellRef> bl
     }
     if (turn.BlackStuck) {
         ShowEnd(false);
+        AfterTurn(turn);
         return;
     }
     ShowValue(*turn.Value);
@@ -379,6 +420,7 @@ void TForm1::TellTurn(const engine::TurnOutcome& turn, std::optional<CellRef> bl
     if (!turn.EndsGame() && Announcing()) {
         Announce(ValueReading(*turn.Value));
     }
+    AfterTurn(turn);
 }
 
 void TForm1::ShowValue(std::int32_t value) {
@@ -410,8 +452,7 @@ void TForm1::DrawWholeBoard() {
 
 void TForm1::SetMarks(std::vector<CellRef> cells) {
     Marked = std::move(cells);
-    BoardArea->OverlayWithoutFocus = true;
-    BoardArea->Invalidate();
+    UpdateOverlay();
 }
 
 void TForm1::ClearMarks() {
@@ -419,6 +460,5 @@ void TForm1::ClearMarks() {
         return;
     }
     Marked.clear();
-    BoardArea->OverlayWithoutFocus = false;
-    BoardArea->Invalidate();
+    UpdateOverlay();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/game.h"
+#include "engine/record_book.h"
 #include "platform/boardarea.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -93,6 +94,19 @@ public:
     // as after SET, drawn, its counts in the count boxes.
     void PlacePosition(engine::Board board);
 
+    // How the computer plays and what the game teaches, each kept in the settings: the level,
+    // from the computer's next turn on; the coach's box after a move that threw a win away; and
+    // black's winning moves marked on black's turn (UKelvaroCoach.cpp).
+    void ChooseLevel(engine::Level level);
+    void SetCoach(bool on);
+    bool CoachOn() const { return GameState.CoachingOn(); }
+    void SetShowWinningMoves(bool on);
+    bool ShowingWinningMoves() const { return ShowWinning; }
+    // The levels' own random source, which FormCreate seeds; tests may replace it.
+    void UseMistakeRandom(std::unique_ptr<engine::RandomSource> random);
+    // The record of the games played to their end, kept under the person's data folder.
+    const engine::RecordBook& Record() const { return Records; }
+
 private:
     // What a press on the cell does, in set-up or in play.
     void ClickCell(CellRef cell);
@@ -103,6 +117,13 @@ private:
     // and what a screen reader hears, after black's move to the cell blackMoved if the turn
     // answers one.
     void TellTurn(const engine::TurnOutcome& turn, std::optional<CellRef> blackMoved);
+    // After the turn is told: the game counted in the record at its first end, and the coach's
+    // box when black's move threw a win away.
+    void AfterTurn(const engine::TurnOutcome& turn);
+    void LoadRecord();
+    void SaveRecord();
+    // The board's overlay is painted without the focus while there is something to show on it.
+    void UpdateOverlay();
     // The settings kept from the last run: the counts, who moves first and the language, put in
     // the boxes and buttons as the window starts; and kept again as they change and at the end.
     void LoadSettings();
@@ -146,6 +167,12 @@ private:
     void ReadRow(const KeyChord& key);
     void ReadBoard(const KeyChord& key);
     void ReadValue(const KeyChord& key);
+    std::optional<platform::TText> WinningMovesRefusal() const;
+    void SayWinningMoves(const KeyChord& key);
+    void ShowStatistics(const KeyChord& key);
+    template <engine::Level L> void PlayAtLevel(const KeyChord&) { ChooseLevel(L); }
+    void ToggleCoach(const KeyChord& key);
+    void ToggleWinningMoves(const KeyChord& key);
     // The first command whose key the press is, among the board's or among the window's.
     const Command* CommandFor(platform::TKey key, platform::TShiftState shift,
                               bool boardScope) const;
@@ -158,6 +185,9 @@ private:
     // the board's last row.
     std::optional<std::int32_t> ReadOn;
     std::unique_ptr<platform::TSettings> Settings;
+    bool ShowWinning = false;
+    engine::RecordBook Records;
+    std::unique_ptr<platform::TSettings> RecordFile;
 };
 
 extern TForm1* Form1;

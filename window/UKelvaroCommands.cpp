@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/sysutils.h"
 #include "platform/texts.h"
+#include "window/Opponent.h"
 #include "window/PositionTexts.h"
 #include "window/Spoken.h"
 
@@ -260,6 +261,17 @@ const std::vector<Command>& TForm1::Commands() {
          nullptr, &TForm1::NoCellsToRead, &TForm1::ReadBoard},
         {CommandId::ReadValue, KeyScope::Window, {{'V', 0, Plain}}, nullptr, nullptr, nullptr,
          nullptr, nullptr, &TForm1::ReadValue},
+        {CommandId::WinningMoves, KeyScope::Window, {{'W', 0, Plain}},
+         //: The menu item that reads out every winning move of black's.
+         KELVARO_TEXT("Kelvaro", "勝てる手をすべて読む"),
+         //: The winning-moves menu item as a screen reader names it.
+         KELVARO_TEXT("Kelvaro", "かてる てを すべて よむ"),
+         //: A key in the help of F1; the key names stay as they are.
+         KELVARO_TEXT("Kelvaro", "W：黒の勝てる手をすべて読み上げる"),
+         //: The help of F1 as a screen reader reads it, the line of the same place; the key
+         //: names in words a voice can say.
+         KELVARO_TEXT("Kelvaro", "ダブリュー、くろの かてる てを すべて よみあげる"),
+         &TForm1::WinningMovesRefusal, &TForm1::SayWinningMoves},
         {CommandId::CopyPosition, KeyScope::Window, {{'C', ssCtrl, WithCtrl}},
          //: The menu item that copies the position as one line of text.
          KELVARO_TEXT("Kelvaro", "局面をコピー"),
@@ -282,6 +294,12 @@ const std::vector<Command>& TForm1::Commands() {
          //: names in words a voice can say.
          KELVARO_TEXT("Kelvaro", "コントロール ブイ、コピーした コードの きょくめんを ならべる"),
          nullptr, &TForm1::PastePosition},
+        {CommandId::Statistics, KeyScope::Window, {},
+         //: The menu item that shows the record of games.
+         KELVARO_TEXT("Kelvaro", "成績"),
+         //: The record's menu item as a screen reader names it.
+         KELVARO_TEXT("Kelvaro", "せいせき"),
+         nullptr, nullptr, nullptr, &TForm1::ShowStatistics},
         {CommandId::Quit, KeyScope::Anywhere, {{'Q', ssCtrl, WithCtrl}},
          //: The menu item that ends the game.
          KELVARO_TEXT("Kelvaro", "終了"),
@@ -293,6 +311,34 @@ const std::vector<Command>& TForm1::Commands() {
          //: names in words a voice can say.
          KELVARO_TEXT("Kelvaro", "コントロール キュー、ゲームを おえる"),
          nullptr, &TForm1::Quit},
+        // The levels, a choice of one, from the easiest; the names are the levels' own.
+        {CommandId::LevelBeginner, KeyScope::Window, {}, KELVARO_TEXT("Kelvaro", "入門"),
+         KELVARO_TEXT("Kelvaro", "にゅうもん"), nullptr, nullptr, nullptr,
+         &TForm1::PlayAtLevel<engine::Level::Beginner>},
+        {CommandId::LevelEasy, KeyScope::Window, {}, KELVARO_TEXT("Kelvaro", "初級"),
+         KELVARO_TEXT("Kelvaro", "しょきゅう"), nullptr, nullptr, nullptr,
+         &TForm1::PlayAtLevel<engine::Level::Easy>},
+        {CommandId::LevelMedium, KeyScope::Window, {}, KELVARO_TEXT("Kelvaro", "中級"),
+         KELVARO_TEXT("Kelvaro", "ちゅうきゅう"), nullptr, nullptr, nullptr,
+         &TForm1::PlayAtLevel<engine::Level::Medium>},
+        {CommandId::LevelHard, KeyScope::Window, {}, KELVARO_TEXT("Kelvaro", "上級"),
+         KELVARO_TEXT("Kelvaro", "じょうきゅう"), nullptr, nullptr, nullptr,
+         &TForm1::PlayAtLevel<engine::Level::Hard>},
+        {CommandId::LevelPerfect, KeyScope::Window, {}, KELVARO_TEXT("Kelvaro", "完璧"),
+         KELVARO_TEXT("Kelvaro", "かんぺき"), nullptr, nullptr, nullptr,
+         &TForm1::PlayAtLevel<engine::Level::Perfect>},
+        {CommandId::Coach, KeyScope::Window, {},
+         //: The setting that has the coach say when a move threw a win away.
+         KELVARO_TEXT("Kelvaro", "コーチ"),
+         //: The coach's setting as a screen reader names it.
+         KELVARO_TEXT("Kelvaro", "コーチ"),
+         nullptr, nullptr, nullptr, &TForm1::ToggleCoach},
+        {CommandId::ShowWinningMoves, KeyScope::Window, {},
+         //: The setting that marks every winning move's cell on black's turn.
+         KELVARO_TEXT("Kelvaro", "勝てる手を盤に示す"),
+         //: The winning moves' setting as a screen reader names it.
+         KELVARO_TEXT("Kelvaro", "かてる てを ばんに しめす"),
+         nullptr, nullptr, nullptr, &TForm1::ToggleWinningMoves},
         {CommandId::Help, KeyScope::Anywhere, {{vkF1, 0, Plain}},
          //: The menu item that shows how to play and the keys.
          KELVARO_TEXT("Kelvaro", "遊び方とキー"),
@@ -340,7 +386,7 @@ std::optional<TText> TForm1::RefusalOf(const Command& command) const {
 }
 
 void TForm1::RunCommand(const Command& command) {
-    if (command.Action == nullptr || command.Keys.empty()) {
+    if (command.Action == nullptr) {
         return;
     }
     if (command.Id != CommandId::ReadBoard) {
@@ -350,7 +396,7 @@ void TForm1::RunCommand(const Command& command) {
         Announce(*reason);
         return;
     }
-    (this->*command.Action)(command.Keys.front());
+    (this->*command.Action)(command.Keys.empty() ? KeyChord{} : command.Keys.front());
 }
 
 void TForm1::FormKeyDown(TObject*, TKey& key, TShiftState shift) {
@@ -422,6 +468,10 @@ std::optional<TText> TForm1::ReplayRefusal() const {
 
 std::optional<TText> TForm1::HintRefusal() const {
     return ReasonOf(GameState.CanHint());
+}
+
+std::optional<TText> TForm1::WinningMovesRefusal() const {
+    return ReasonOf(GameState.CanShowWinningMoves());
 }
 
 std::optional<TText> TForm1::LastMoveRefusal() const {
@@ -702,6 +752,14 @@ void TForm1::ReadValue(const KeyChord&) {
     }
     if (GameState.GameOver()) {
         Announce(GameOverReading());
+        return;
+    }
+    // Below Perfect the value alone would mislead: the level says how far it can be trusted.
+    if (GameState.CurrentLevel() != engine::Level::Perfect) {
+        //: V at a level below perfect: the value with its meaning %1, then the level's name %2.
+        Announce(
+            TText(KELVARO_TEXT("Kelvaro", "%1。レベルは %2"),
+                  {ValueReading(engine::NimSum(*board)), LevelReading(GameState.CurrentLevel())}));
         return;
     }
     Announce(ValueReading(engine::NimSum(*board)));

@@ -635,6 +635,15 @@ TEST(Game, TheWinningMovesAreShownOnBlacksTurnAndCountAsHelp) {
     EXPECT_TRUE(game.Record().ShownWins);
     EXPECT_TRUE(game.Record().Assisted());
 
+    // Shown on the board while black moves, they help that move too.
+    Game shown;
+    SetUpBoard(shown, {"B....W", "W...B."});
+    shown.SetShowingWinningMoves(true);
+    ASSERT_FALSE(shown.Play(true).ComputerMoves);
+    EXPECT_FALSE(shown.Record().ShownWins);
+    ASSERT_TRUE(Click(shown, 0, 1));
+    EXPECT_TRUE(shown.Record().ShownWins);
+
     Game level;
     SetUpBoard(level, {"B..W", "W..B"});
     ASSERT_FALSE(level.Play(true).ComputerMoves);
