@@ -21,6 +21,8 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& caption);
 
+    // The client area: what the canvas draws on, where the controls are placed and the mouse is
+    // reported, below the menu bar when the form has one.
     int ClientWidth() const;
     int ClientHeight() const;
     void SetClientSize(int width, int height);

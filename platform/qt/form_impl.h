@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 
 #include <functional>
 #include <memory>
@@ -39,7 +40,15 @@ public:
     void RequestUpdate(const QRect& rect);
     bool IsShownForm() const override;
     void ControlGone(const TWinControl& control) override;
+    int ClientTop() const override { return BarHeight; }
     FormWidget& Window() const { return *static_cast<FormWidget*>(Widget); }
+
+    // The client area's size: the widget's, less the menu bar above it.
+    QSize ClientSize() const;
+    // The menu bar above the client area is now `height` high: the client area keeps its size,
+    // and each control on the form its place in it, and the window grows or shrinks by the
+    // difference.
+    void SetBarHeight(int height);
 
     TForm* Form = nullptr;
     QImage Image;
@@ -48,6 +57,8 @@ public:
     TWinControl* ActiveControl = nullptr;
     bool HasIcon = false;
     bool Centred = false;
+    // The height of the menu bar over the top of the widget; 0 without one.
+    int BarHeight = 0;
     std::function<void()> Closed;
     // Set by the application that owns the form: run when the form is deleted.
     std::function<void()> Gone;

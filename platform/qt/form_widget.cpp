@@ -86,12 +86,14 @@ void FormWidget::paintEvent(QPaintEvent*) {
         Owner.PaintAll(!remade);
         --PaintDepth;
     }
+    // The menu bar paints the widget's top itself.
+    const int top = Owner.ClientTop();
     QPainter painter(this);
     if (Owner.Shown().isNull()) {
-        painter.fillRect(rect(), QColor::fromRgb(Owner.Background()));
+        painter.fillRect(rect().adjusted(0, top, 0, 0), QColor::fromRgb(Owner.Background()));
         return;
     }
-    painter.drawImage(QPoint(0, 0), Owner.Shown());
+    painter.drawImage(QPoint(0, top), Owner.Shown());
 }
 
 void FormWidget::PaintAfresh() {
@@ -118,16 +120,17 @@ void FormWidget::showEvent(QShowEvent* event) {
 // handler forwards here, so it is reported like any other press.
 void FormWidget::mousePressEvent(QMouseEvent* event) {
     const std::optional<TMouseButton> button = MouseButtonOf(event->button());
-    if (!button) {
+    const QPointF at = event->position();
+    const int x = static_cast<int>(std::floor(at.x()));
+    const int y = static_cast<int>(std::floor(at.y())) - Owner.ClientTop();
+    // The menu bar takes its own presses; none above the client area is the form's.
+    if (!button || y < 0) {
         QWidget::mousePressEvent(event);
         return;
     }
     event->accept();
     TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
     shift |= event->type() == QEvent::MouseButtonDblClick ? ssDouble : 0;
-    const QPointF at = event->position();
-    const int x = static_cast<int>(std::floor(at.x()));
-    const int y = static_cast<int>(std::floor(at.y()));
     Owner.MousePressed(*button, shift, x, y);
 }
 
