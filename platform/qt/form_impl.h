@@ -3,6 +3,7 @@
 
 #include "platform/controls.h"
 #include "platform/graphics.h"
+#include "platform/menus.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/form_widget.h"
 
@@ -59,6 +60,8 @@ public:
     bool Centred = false;
     // The height of the menu bar over the top of the widget; 0 without one.
     int BarHeight = 0;
+    // Made by TForm::Menu, and gone before the widget.
+    std::unique_ptr<TMainMenu> MainMenu;
     std::function<void()> Closed;
     // Set by the application that owns the form: run when the form is deleted.
     std::function<void()> Gone;
@@ -66,5 +69,9 @@ public:
 
 FormImpl& FormImplOf(TForm& form);
 const FormImpl& FormImplOf(const TForm& form);
+
+// A menu bar over the top of the form's widget, which tells the form its height whenever that
+// changes (platform/qt/menus.cpp).
+std::unique_ptr<TMainMenu> MakeMainMenu(FormImpl& form);
 
 } // namespace platform

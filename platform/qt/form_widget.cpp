@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -42,6 +43,12 @@ protected:
         auto* widget = static_cast<QWidget*>(receiver);
         QWidget* first = Form.focusWidget() != nullptr ? Form.focusWidget() : &Form;
         if (widget != first || widget->window() != &Form) {
+            return false;
+        }
+        // The menu bar has the focus only while the keyboard goes through its menus (after Esc
+        // in an open menu, or Alt alone): those keys are the bar's, as an open menu's are, and
+        // as the old framework's menu loop kept them from the form.
+        if (qobject_cast<QMenuBar*>(widget) != nullptr) {
             return false;
         }
         auto* press = static_cast<QKeyEvent*>(event);

@@ -30,7 +30,10 @@ FormImpl::FormImpl() : Impl(new FormWidget(*this)) {
         std::make_unique<TCanvas::Impl>(Image, [this](const QRect& rect) { RequestUpdate(rect); }));
 }
 
-FormImpl::~FormImpl() = default;
+// The menu bar goes while the form's widget, its Qt parent, is still whole.
+FormImpl::~FormImpl() {
+    MainMenu.reset();
+}
 
 FormImpl& FormImplOf(TForm& form) {
     return static_cast<FormImpl&>(form.Internals());
@@ -183,6 +186,18 @@ int TForm::ClientHeight() const {
 void TForm::SetClientSize(int width, int height) {
     FormImpl& self = FormImplOf(*this);
     self.Widget->resize(std::max(width, 0), std::max(height, 0) + self.BarHeight);
+}
+
+TMainMenu& TForm::Menu() {
+    FormImpl& self = FormImplOf(*this);
+    if (self.MainMenu == nullptr) {
+        self.MainMenu = MakeMainMenu(self);
+    }
+    return *self.MainMenu;
+}
+
+int TForm::MenuHeight() const {
+    return FormImplOf(*this).BarHeight;
 }
 
 TColor TForm::Color() const {
