@@ -55,6 +55,29 @@ QStyle* SharedMenuStyle() {
     return style;
 }
 
+// When the bar moves an open menu to another title (Left or Right in the menu, the mouse over the
+// titles), Qt gives the bar the focus for a moment and then gives it back to the control that had
+// it, and tells readers so, after the new menu has opened. A reader then takes the control for the
+// focus, and says it in place of the new menu's first item. Nothing has changed for the control,
+// so while a menu is open that news is not sent; the news of the menus is.
+QAccessible::UpdateHandler HandlerOutsideTheBar = nullptr;
+int BarEventDepth = 0;
+
+void DropFocusBehindAnOpenMenu(QAccessibleEvent* event) {
+    QObject* about = event->object();
+    const bool ofTheMenus = qobject_cast<QMenu*>(about) != nullptr ||
+                            qobject_cast<QMenuBar*>(about) != nullptr ||
+                            qobject_cast<QAction*>(about) != nullptr;
+    if (event->type() == QAccessible::Focus && !ofTheMenus &&
+        QApplication::activePopupWidget() != nullptr) {
+        return;
+    }
+    // On to whatever would have had it: the handler before, or Qt's own delivery without one.
+    const QAccessible::UpdateHandler own = QAccessible::installUpdateHandler(HandlerOutsideTheBar);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(own);
+}
+
 // The bar lies over the top of the form's widget, as wide as the widget, and as high as it needs:
 // one line of its titles.
 class MenuBarWidget final : public QMenuBar, public OwnAccessible {
@@ -83,6 +106,16 @@ public:
     std::function<void()> HeightMayChange;
 
 protected:
+    bool event(QEvent* event) override {
+        if (BarEventDepth++ == 0) {
+            HandlerOutsideTheBar = QAccessible::installUpdateHandler(DropFocusBehindAnOpenMenu);
+        }
+        const bool handled = QMenuBar::event(event);
+        if (--BarEventDepth == 0) {
+            QAccessible::installUpdateHandler(HandlerOutsideTheBar);
+        }
+        return handled;
+    }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == parentWidget() && event->type() == QEvent::Resize) {
             Fit();
