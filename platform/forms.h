@@ -4,6 +4,7 @@
 
 #include "platform/controls.h"
 #include "platform/graphics.h"
+#include "platform/menus.h"
 #include "platform/sysutils.h"
 
 #include <memory>
@@ -21,9 +22,18 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& caption);
 
+    // The client area: what the canvas draws on, where the controls are placed and the mouse is
+    // reported, below the menu bar when the form has one.
     int ClientWidth() const;
     int ClientHeight() const;
     void SetClientSize(int width, int height);
+
+    // The form's menu bar, made on first use. From then on it sits above the client area, which
+    // keeps its size, its drawing and its controls' places, as the old framework's main menu
+    // did: the window grows by the bar's height, which follows what the bar holds.
+    TMainMenu& Menu();
+    // The bar's height; 0 without a menu bar, or with one that holds no menu yet.
+    int MenuHeight() const;
 
     TColor Color() const;
     void SetColor(TColor color);

@@ -21,8 +21,19 @@ public:
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
 
-    // Places the widget at the requested bounds; a label grows them to fit its text.
-    virtual void ApplyBounds() { Widget->setGeometry(Bounds); }
+    // Places the widget at the requested bounds, below its parent's menu bar if it has one; a
+    // label grows them to fit its text.
+    virtual void ApplyBounds() { Widget->setGeometry(Bounds.translated(0, ParentClientTop)); }
+    // Where this control's client area starts in its widget: below the menu bar of a form that
+    // has one, and at the top otherwise.
+    virtual int ClientTop() const { return 0; }
+    // Keeps the widget where its bounds put it when its parent's client area starts at `top`
+    // from now on. Only the widget moves: a control that was never given bounds keeps the size
+    // Qt gave it.
+    void FollowParentClientTop(int top) {
+        Widget->move(Widget->x(), Widget->y() + top - ParentClientTop);
+        ParentClientTop = top;
+    }
     // What a form's side (FormImpl) answers, so that a control reaches the form it is on
     // without knowing forms: whether this is a form, not being destroyed, that is shown; and that
     // a control on it is going, so that the form no longer gives that control the focus.
@@ -31,6 +42,9 @@ public:
 
     QWidget* Widget;
     QRect Bounds;
+    // The parent's ClientTop as this control's widget was last placed: the widget sits that far
+    // below the place its bounds give in the parent's client coordinates.
+    int ParentClientTop = 0;
     TFont Font;
     // Until SetFont is called a control shows its parent's font, as Qt propagates it.
     bool ParentFont = true;

@@ -122,7 +122,8 @@ public:
     void ApplyBounds() override {
         const QSize needed = Label()->sizeHint();
         const int lineHeight = Label()->fontMetrics().height();
-        Widget->setGeometry(Bounds.x(), Bounds.y(), std::max(Bounds.width(), needed.width()),
+        Widget->setGeometry(Bounds.x(), Bounds.y() + ParentClientTop,
+                            std::max(Bounds.width(), needed.width()),
                             std::max({Bounds.height(), needed.height(), lineHeight}));
     }
 };
@@ -183,6 +184,7 @@ TControl::TControl(TWinControl* parent, std::unique_ptr<Impl> impl)
     }
     Self->Font = parent->Font();
     Self->Widget->setParent(parent->Internals().Widget);
+    Self->FollowParentClientTop(parent->Internals().ClientTop());
     // A press on a control belongs to that control, never to the form under it.
     Self->Widget->setAttribute(Qt::WA_NoMousePropagation);
     Self->Widget->show();
@@ -200,7 +202,7 @@ int TControl::Left() const {
     return Self->Widget->x();
 }
 int TControl::Top() const {
-    return Self->Widget->y();
+    return Self->Widget->y() - Self->ParentClientTop;
 }
 int TControl::Width() const {
     return Self->Widget->width();

@@ -3,11 +3,13 @@
 
 #include "platform/controls.h"
 #include "platform/graphics.h"
+#include "platform/menus.h"
 #include "platform/qt/control_impl.h"
 #include "platform/qt/form_widget.h"
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 
 #include <functional>
 #include <memory>
@@ -39,7 +41,15 @@ public:
     void RequestUpdate(const QRect& rect);
     bool IsShownForm() const override;
     void ControlGone(const TWinControl& control) override;
+    int ClientTop() const override { return BarHeight; }
     FormWidget& Window() const { return *static_cast<FormWidget*>(Widget); }
+
+    // The client area's size: the widget's, less the menu bar above it.
+    QSize ClientSize() const;
+    // The menu bar above the client area is now `height` high: the client area keeps its size,
+    // and each control on the form its place in it, and the window grows or shrinks by the
+    // difference.
+    void SetBarHeight(int height);
 
     TForm* Form = nullptr;
     QImage Image;
@@ -48,6 +58,10 @@ public:
     TWinControl* ActiveControl = nullptr;
     bool HasIcon = false;
     bool Centred = false;
+    // The height of the menu bar over the top of the widget; 0 without one.
+    int BarHeight = 0;
+    // Made by TForm::Menu, and gone before the widget.
+    std::unique_ptr<TMainMenu> MainMenu;
     std::function<void()> Closed;
     // Set by the application that owns the form: run when the form is deleted.
     std::function<void()> Gone;
@@ -55,5 +69,9 @@ public:
 
 FormImpl& FormImplOf(TForm& form);
 const FormImpl& FormImplOf(const TForm& form);
+
+// A menu bar over the top of the form's widget, which tells the form its height whenever that
+// changes (platform/qt/menus.cpp).
+std::unique_ptr<TMainMenu> MakeMainMenu(FormImpl& form);
 
 } // namespace platform

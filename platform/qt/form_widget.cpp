@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -42,6 +43,12 @@ protected:
         auto* widget = static_cast<QWidget*>(receiver);
         QWidget* first = Form.focusWidget() != nullptr ? Form.focusWidget() : &Form;
         if (widget != first || widget->window() != &Form) {
+            return false;
+        }
+        // The menu bar has the focus only while the keyboard goes through its menus (after Esc
+        // in an open menu, or Alt alone): those keys are the bar's, as an open menu's are, and
+        // as the old framework's menu loop kept them from the form.
+        if (qobject_cast<QMenuBar*>(widget) != nullptr) {
             return false;
         }
         auto* press = static_cast<QKeyEvent*>(event);
@@ -86,12 +93,14 @@ void FormWidget::paintEvent(QPaintEvent*) {
         Owner.PaintAll(!remade);
         --PaintDepth;
     }
+    // The menu bar paints the widget's top itself.
+    const int top = Owner.ClientTop();
     QPainter painter(this);
     if (Owner.Shown().isNull()) {
-        painter.fillRect(rect(), QColor::fromRgb(Owner.Background()));
+        painter.fillRect(rect().adjusted(0, top, 0, 0), QColor::fromRgb(Owner.Background()));
         return;
     }
-    painter.drawImage(QPoint(0, 0), Owner.Shown());
+    painter.drawImage(QPoint(0, top), Owner.Shown());
 }
 
 void FormWidget::PaintAfresh() {
@@ -118,16 +127,17 @@ void FormWidget::showEvent(QShowEvent* event) {
 // handler forwards here, so it is reported like any other press.
 void FormWidget::mousePressEvent(QMouseEvent* event) {
     const std::optional<TMouseButton> button = MouseButtonOf(event->button());
-    if (!button) {
+    const QPointF at = event->position();
+    const int x = static_cast<int>(std::floor(at.x()));
+    const int y = static_cast<int>(std::floor(at.y())) - Owner.ClientTop();
+    // The menu bar takes its own presses; none above the client area is the form's.
+    if (!button || y < 0) {
         QWidget::mousePressEvent(event);
         return;
     }
     event->accept();
     TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
     shift |= event->type() == QEvent::MouseButtonDblClick ? ssDouble : 0;
-    const QPointF at = event->position();
-    const int x = static_cast<int>(std::floor(at.x()));
-    const int y = static_cast<int>(std::floor(at.y()));
     Owner.MousePressed(*button, shift, x, y);
 }
 

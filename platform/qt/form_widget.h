@@ -28,6 +28,9 @@ public:
     virtual const QImage& Shown() const = 0;
     // The form's colour, which a paint shows while there is no image.
     virtual QRgb Background() const = 0;
+    // Where the client area starts in the widget: below the form's menu bar, which lies over the
+    // widget's top, or at 0 without one.
+    virtual int ClientTop() const = 0;
     // A left, right or middle press on the client area, at client coordinates.
     virtual void MousePressed(TMouseButton button, TShiftState shift, int x, int y) = 0;
     // A key pressed anywhere in the window, before the widget with the focus sees it; true when

@@ -30,7 +30,10 @@ FormImpl::FormImpl() : Impl(new FormWidget(*this)) {
         std::make_unique<TCanvas::Impl>(Image, [this](const QRect& rect) { RequestUpdate(rect); }));
 }
 
-FormImpl::~FormImpl() = default;
+// The menu bar goes while the form's widget, its Qt parent, is still whole.
+FormImpl::~FormImpl() {
+    MainMenu.reset();
+}
 
 FormImpl& FormImplOf(TForm& form) {
     return static_cast<FormImpl&>(form.Internals());
@@ -44,7 +47,7 @@ const FormImpl& FormImplOf(const TForm& form) {
 // plots discs at the screen's own resolution while its coordinates stay logical.
 bool FormImpl::EnsureImage() {
     const qreal ratio = Widget->devicePixelRatioF();
-    const QSize size = Widget->size();
+    const QSize size = ClientSize();
     const QSize device(static_cast<int>(std::ceil(size.width() * ratio)),
                        static_cast<int>(std::ceil(size.height() * ratio)));
     if (!Image.isNull() && Image.size() == device && Image.devicePixelRatio() == ratio) {
@@ -115,7 +118,27 @@ void FormImpl::WidgetClosed() {
 }
 
 void FormImpl::RequestUpdate(const QRect& rect) {
-    Widget->update(rect);
+    Widget->update(rect.translated(0, BarHeight));
+}
+
+QSize FormImpl::ClientSize() const {
+    return {Widget->width(), std::max(Widget->height() - BarHeight, 0)};
+}
+
+void FormImpl::SetBarHeight(int height) {
+    if (height == BarHeight) {
+        return;
+    }
+    const QSize client = ClientSize();
+    BarHeight = height;
+    // Controls made before the menu bar move down with the client area, as those made after it
+    // are placed there from the start.
+    if (Form != nullptr) {
+        for (TControl* child : WinControlAccess::Children(*Form)) {
+            child->Internals().FollowParentClientTop(height);
+        }
+    }
+    Widget->resize(client.width(), client.height() + height);
 }
 
 // A form being destroyed has no Form any more by the time its children go.
@@ -153,16 +176,28 @@ void TForm::SetCaption(const std::string& caption) {
 }
 
 int TForm::ClientWidth() const {
-    return FormImplOf(*this).Widget->width();
+    return FormImplOf(*this).ClientSize().width();
 }
 
 int TForm::ClientHeight() const {
-    return FormImplOf(*this).Widget->height();
+    return FormImplOf(*this).ClientSize().height();
 }
 
 void TForm::SetClientSize(int width, int height) {
     FormImpl& self = FormImplOf(*this);
-    self.Widget->resize(std::max(width, 0), std::max(height, 0));
+    self.Widget->resize(std::max(width, 0), std::max(height, 0) + self.BarHeight);
+}
+
+TMainMenu& TForm::Menu() {
+    FormImpl& self = FormImplOf(*this);
+    if (self.MainMenu == nullptr) {
+        self.MainMenu = MakeMainMenu(self);
+    }
+    return *self.MainMenu;
+}
+
+int TForm::MenuHeight() const {
+    return FormImplOf(*this).BarHeight;
 }
 
 TColor TForm::Color() const {
@@ -247,7 +282,7 @@ void TForm::Repaint() {
     FormImpl& self = FormImplOf(*this);
     self.EnsureImage();
     self.PaintAll(true);
-    self.RequestUpdate(self.Widget->rect());
+    self.RequestUpdate(QRect(QPoint(0, 0), self.ClientSize()));
 }
 
 void TForm::Announce(const TText& text) {
