@@ -74,6 +74,9 @@ public:
     void Refresh();
     // Shows every caption and key, and gives readers every name, in the language now chosen.
     void Retranslate();
+    // A short line at the bar's right end, always in sight, such as the level being played at,
+    // and the name a reader says for it; an empty text shows none.
+    void SetNote(const TText& shown, const TText& spoken);
 
     Impl& Internals() { return *Self; }
 

@@ -12,6 +12,7 @@
 #include <QActionEvent>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -245,9 +246,32 @@ public:
         }
     }
 
+    void ShowNote() {
+        if (NoteShown.Empty()) {
+            if (Note != nullptr) {
+                Note->hide();
+            }
+            return;
+        }
+        if (Note == nullptr) {
+            Note = new QLabel(Bar);
+            // Apart from the last title, as a status is set apart from the menus.
+            Note->setContentsMargins(8, 0, 8, 0);
+            Note->setTextFormat(Qt::PlainText);
+            Bar->setCornerWidget(Note, Qt::TopRightCorner);
+        }
+        Note->setText(ToQString(NoteShown.Resolved()));
+        Note->setAccessibleName(ToQString(NoteSpoken.Resolved()));
+        Note->show();
+        Fit();
+    }
+
     FormImpl& Form;
     MenuBarWidget* Bar;
     std::vector<std::unique_ptr<TMenu>> Menus;
+    QLabel* Note = nullptr;
+    TText NoteShown;
+    TText NoteSpoken;
 };
 
 TMenu::Impl::Impl(TMainMenu::Impl& bar, QMenuBar* barWidget, TText caption, TText spoken)
@@ -373,6 +397,13 @@ void TMainMenu::Retranslate() {
     for (const auto& menu : Self->Menus) {
         menu->Internals().Retranslate();
     }
+    Self->ShowNote();
+}
+
+void TMainMenu::SetNote(const TText& shown, const TText& spoken) {
+    Self->NoteShown = shown;
+    Self->NoteSpoken = spoken;
+    Self->ShowNote();
 }
 
 std::unique_ptr<TMainMenu> MakeMainMenu(FormImpl& form) {

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -525,4 +526,24 @@ TEST(MenuTexts, RetranslateShowsAndNamesEveryTextInTheLanguageChosen) {
     // The bar follows its titles' texts: the client area keeps its size in each language.
     EXPECT_EQ(form.ClientHeight(), ClientH);
     EXPECT_EQ(WidgetOf(form)->height(), ClientH + form.MenuHeight());
+}
+
+// The note at the bar's right end shows in sight, named for a reader, follows the language, and
+// goes with an empty text; the client area keeps its size all the while.
+TEST_F(MenuTest, TheNoteShowsAtTheBarsEndInTheLanguageChosen) {
+    Form->Menu().SetNote("ヒント", "ひんと");
+    auto* note = qobject_cast<QLabel*>(Bar()->cornerWidget(Qt::TopRightCorner));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text().toStdString(), "ヒント");
+    EXPECT_EQ(note->accessibleName().toStdString(), "ひんと");
+    EXPECT_GE(note->geometry().left(), Bar()->actionGeometry(Bar()->actions().back()).right());
+    ASSERT_TRUE(UseLanguage("en"));
+    Form->Menu().Retranslate();
+    EXPECT_EQ(note->text().toStdString(), "Hint");
+    ASSERT_TRUE(UseLanguage("ja"));
+    Form->Menu().Retranslate();
+    Form->Menu().SetNote({}, {});
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(Form->ClientHeight(), ClientH);
 }
