@@ -2,12 +2,19 @@
 // heard by a screen reader under a name of its own.
 #pragma once
 
+#include "platform/controls.h"
 #include "platform/texts.h"
 
 #include <functional>
 #include <memory>
 
 namespace platform {
+
+// A key with its modifiers as a menu shows it beside an item ("Ctrl+Shift+Z", "F1", "H"), and
+// as a screen reader says it, in words a voice can say ("コントロール シフト ゼット"). A key
+// without a name of its own (an arrow, a page key) gives an empty text.
+TText ShortCutText(TKey key, TShiftState shift);
+TText SpokenShortCut(TKey key, TShiftState shift);
 
 // One item of a menu. Its texts are translated where the menu shows them, and again on
 // TMainMenu::Retranslate.

@@ -161,6 +161,11 @@ std::string LetterName(char letter) {
 
 } // namespace
 
+std::string SpokenLetter(char letter) {
+    const bool latin = (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
+    return latin ? LetterName(letter) : std::string(1, letter);
+}
+
 TText SpelledOut(const std::string& typed) {
     if (typed.empty()) {
         //: An empty count box, as a screen reader names what it holds.

@@ -55,6 +55,10 @@ private:
 // how many follow.
 TText SpelledOut(const std::string& typed);
 
+// The name of a Latin letter, either case, in words of the chosen language ("ゼット" for z in
+// Japanese, "Z" in English); any other character as it is.
+std::string SpokenLetter(char letter);
+
 // The chosen language's form of a source text: the text itself while the texts' own language is
 // in use, or when the chosen language has no translation of it. The framework's own lookup, which
 // TText::Resolved makes.

@@ -539,7 +539,9 @@ The button that closes the record&apos;s box.</extracomment>
     </message>
     <message>
         <source>スペース</source>
-        <extracomment>A space typed in a count box, as a screen reader hears it.</extracomment>
+        <extracomment>The space bar as a screen reader says it.
+----------
+A space typed in a count box, as a screen reader hears it.</extracomment>
         <translation>space</translation>
     </message>
     <message>
@@ -1195,6 +1197,41 @@ The coach&apos;s setting as a screen reader names it.</extracomment>
         <source>%1。レベルは %2</source>
         <extracomment>V at a level below perfect: the value with its meaning %1, then the level&apos;s name %2.</extracomment>
         <translation>%1. Level %2</translation>
+    </message>
+    <message>
+        <source>エフ %1</source>
+        <extracomment>A function key as a screen reader says it: F and its number %1.</extracomment>
+        <translation>F%1</translation>
+    </message>
+    <message>
+        <source>エンター</source>
+        <extracomment>The Enter key as a screen reader says it.</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>エスケープ</source>
+        <extracomment>The Esc key as a screen reader says it.</extracomment>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>タブ</source>
+        <extracomment>The Tab key as a screen reader says it.</extracomment>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>コントロール</source>
+        <extracomment>The Ctrl key as a screen reader says it, before the key pressed with it.</extracomment>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>オルト</source>
+        <extracomment>The Alt key as a screen reader says it, before the key pressed with it.</extracomment>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>シフト</source>
+        <extracomment>The Shift key as a screen reader says it, before the key pressed with it.</extracomment>
+        <translation>Shift</translation>
     </message>
 </context>
 </TS>

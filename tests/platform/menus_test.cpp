@@ -547,3 +547,27 @@ TEST_F(MenuTest, TheNoteShowsAtTheBarsEndInTheLanguageChosen) {
     EXPECT_FALSE(note->isVisible());
     EXPECT_EQ(Form->ClientHeight(), ClientH);
 }
+
+TEST(ShortCuts, AKeyIsShownAndSaidWithItsModifiers) {
+    const struct {
+        TKey Key;
+        TShiftState Shift;
+        const char *Shown, *Japanese, *English;
+    } cases[] = {
+        {'Z', ssCtrl, "Ctrl+Z", "コントロール ゼット", "Control z"},
+        {'Z', ssCtrl | ssShift, "Ctrl+Shift+Z", "コントロール シフト ゼット", "Control Shift z"},
+        {'H', 0, "H", "エイチ", "h"},
+        {'3', ssAlt, "Alt+3", "オルト 3", "Alt 3"},
+        {vkF1, 0, "F1", "エフ 1", "F1"},
+        {vkReturn, 0, "Enter", "エンター", "Enter"},
+        {vkLeft, ssCtrl, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(UseLanguage("ja"));
+        EXPECT_EQ(ShortCutText(c.Key, c.Shift).Resolved(), c.Shown);
+        EXPECT_EQ(SpokenShortCut(c.Key, c.Shift).Resolved(), c.Japanese);
+        ASSERT_TRUE(UseLanguage("en"));
+        EXPECT_EQ(SpokenShortCut(c.Key, c.Shift).Resolved(), c.English);
+    }
+    ASSERT_TRUE(UseLanguage("ja"));
+}
