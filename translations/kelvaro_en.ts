@@ -1233,5 +1233,125 @@ The coach&apos;s setting as a screen reader names it.</extracomment>
         <extracomment>The Shift key as a screen reader says it, before the key pressed with it.</extracomment>
         <translation>Shift</translation>
     </message>
+    <message>
+        <source>ＳＥＴ（新しい盤）</source>
+        <extracomment>The menu item that presses ＳＥＴ: a new empty board of the counts in the boxes.</extracomment>
+        <translation>SET (New Board)</translation>
+    </message>
+    <message>
+        <source>セット、あたらしい ばん</source>
+        <extracomment>The SET menu item as a screen reader names it.</extracomment>
+        <translation>set, new board</translation>
+    </message>
+    <message>
+        <source>にほんご</source>
+        <extracomment>The Japanese language&apos;s menu item as a screen reader names it.</extracomment>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>えいご</source>
+        <extracomment>The English language&apos;s menu item as a screen reader names it.</extracomment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>F10：メニューを開く（Alt と下線の文字でもその見出しを開き、Esc で閉じる）</source>
+        <extracomment>A key in the help of F1; the key names stay as they are.</extracomment>
+        <translation>F10: open the menus (Alt with the underlined character of a menu opens it too; Esc closes it)</translation>
+    </message>
+    <message>
+        <source>エフテン、メニューを ひらく。オルトと したせんの もじでも その みだしを ひらき、エスケープで とじる</source>
+        <extracomment>The help of F1 as a screen reader reads it, the line of the same place; the key names in words a voice can say.</extracomment>
+        <translation>F10: open the menus. Alt with the underlined character of a menu opens it too, and Escape closes it</translation>
+    </message>
+    <message>
+        <source>このゲームについて</source>
+        <extracomment>The menu item that shows the game&apos;s name, version and licence.</extracomment>
+        <translation>About Kelvaro&apos;s Game</translation>
+    </message>
+    <message>
+        <source>この ゲームに ついて</source>
+        <extracomment>The about menu item as a screen reader names it.</extracomment>
+        <translation>about Kelvaro&apos;s Game</translation>
+    </message>
+    <message>
+        <source>ゲーム(&amp;G)</source>
+        <extracomment>The Game menu; Alt+G opens it.</extracomment>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>ゲーム</source>
+        <extracomment>The Game menu as a screen reader names it.</extracomment>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>手(&amp;M)</source>
+        <extracomment>The Move menu; Alt+M opens it.</extracomment>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>て</source>
+        <extracomment>The Move menu as a screen reader names it.</extracomment>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)</source>
+        <extracomment>The Settings menu; Alt+S opens it.</extracomment>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>せってい</source>
+        <extracomment>The Settings menu as a screen reader names it.</extracomment>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <extracomment>The Help menu; Alt+H opens it.</extracomment>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <extracomment>The Help menu as a screen reader names it.</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>レベル：%1</source>
+        <extracomment>The level shown at the right end of the menu bar, %1 its name.</extracomment>
+        <translation>Level: %1</translation>
+    </message>
+    <message>
+        <source>レベル %1</source>
+        <extracomment>The level at the menu bar&apos;s end as a screen reader names it.</extracomment>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <source>にほんごに しました</source>
+        <extracomment>Said once the texts are in Japanese, which this text is in whatever the language was.</extracomment>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>えいごに しました</source>
+        <extracomment>Said once the texts are in English.</extracomment>
+        <translation>texts in English</translation>
+    </message>
+    <message>
+        <source>ケルバロズ ゲーム バージョン %1。くろの こまを うごかして、ニムの ひっしょうほうで うつ コンピュータと たたかう ゲームです。エムアイティー ライセンス</source>
+        <extracomment>The About box as a screen reader hears it: %1 is the version.</extracomment>
+        <translation>Kelvaro&apos;s Game version %1. Slide your black pieces against a computer that plays Nim&apos;s winning strategy. MIT licence</translation>
+    </message>
+    <message>
+        <source>%1 バージョン %2</source>
+        <extracomment>The About box&apos;s first line: %1 is the game&apos;s name, %2 its version.</extracomment>
+        <translation>%1 version %2</translation>
+    </message>
+    <message>
+        <source>黒の駒を動かして、ニムの必勝法で打つコンピュータと戦うゲームです。</source>
+        <extracomment>The About box: what the game is, in one line.</extracomment>
+        <translation>Slide your black pieces against a computer that plays the winning strategy of Nim.</translation>
+    </message>
+    <message>
+        <source>MIT ライセンス</source>
+        <extracomment>The About box: the licence the game is under.</extracomment>
+        <translation>MIT licence</translation>
+    </message>
 </context>
 </TS>

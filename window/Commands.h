@@ -33,6 +33,7 @@ enum class KeyScope {
 };
 
 enum class CommandId {
+    NewBoard,
     TakeBack,
     Replay,
     Hint,
@@ -58,7 +59,11 @@ enum class CommandId {
     LevelPerfect,
     Coach,
     ShowWinningMoves,
+    Japanese,
+    English,
+    OpenMenu,
     Help,
+    About,
 };
 
 struct Command {

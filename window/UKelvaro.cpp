@@ -131,7 +131,9 @@ void TForm1::LoadSettings() {
     if (language && !Application->LanguageGiven() && *language != Application->Language() &&
         Application->UseLanguage(*language)) {
         Retranslate();
+        Menu().Retranslate();
     }
+    ShowLevel();
 }
 
 void TForm1::SaveSettings() {

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class TForm1 : public platform::TForm {
@@ -84,6 +85,10 @@ public:
     // The cells marked on the board by a hint or the last move; drawn over the board, never into
     // the form's image, and cleared by the next key or click.
     const std::vector<CellRef>& Marks() const { return Marked; }
+
+    // Every text of the window, the menus' too, in the language chosen now, which the settings
+    // keep; false, changing nothing, for a language the game has no texts for.
+    bool SwitchLanguage(const std::string& code);
 
     // The computer's random source, which FormCreate seeds from the clock, and the random
     // positions' own; tests may replace them to fix the choices.
@@ -173,6 +178,17 @@ private:
     template <engine::Level L> void PlayAtLevel(const KeyChord&) { ChooseLevel(L); }
     void ToggleCoach(const KeyChord& key);
     void ToggleWinningMoves(const KeyChord& key);
+    void SpeakJapanese(const KeyChord& key);
+    void SpeakEnglish(const KeyChord& key);
+    void OpenMenu(const KeyChord& key);
+    void ShowAbout(const KeyChord& key);
+    // The menu bar, each item a row of Commands() (UKelvaroMenus.cpp), and the level in sight at
+    // its end.
+    void BuildMenus();
+    void ShowLevel();
+    // Whether the row's item shows a check mark, and whether it has one: the level played at, the
+    // coach and the winning moves, the language.
+    std::optional<bool> CheckedState(CommandId id) const;
     // The first command whose key the press is, among the board's or among the window's.
     const Command* CommandFor(platform::TKey key, platform::TShiftState shift,
                               bool boardScope) const;

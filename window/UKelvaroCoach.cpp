@@ -20,6 +20,7 @@ void TForm1::UseMistakeRandom(std::unique_ptr<engine::RandomSource> random) {
 void TForm1::ChooseLevel(engine::Level level) {
     GameState.SetLevel(level);
     SaveSettings();
+    ShowLevel();
     //: A level chosen in the menu, %1 its name; it acts from the computer's next move.
     Announce(TText(KELVARO_TEXT("Kelvaro", "レベルを %1に しました"), {LevelReading(level)}));
 }

@@ -157,6 +157,12 @@ std::optional<TText> ReasonOf(std::optional<engine::Refusal> refusal) {
 // clang-format off
 const std::vector<Command>& TForm1::Commands() {
     static const std::vector<Command> table{
+        {CommandId::NewBoard, KeyScope::Window, {},
+         //: The menu item that presses ＳＥＴ: a new empty board of the counts in the boxes.
+         KELVARO_TEXT("Kelvaro", "ＳＥＴ（新しい盤）"),
+         //: The SET menu item as a screen reader names it.
+         KELVARO_TEXT("Kelvaro", "セット、あたらしい ばん"),
+         nullptr, nullptr, nullptr, &TForm1::PressSet},
         {CommandId::TakeBack, KeyScope::Window, {{'Z', ssCtrl, WithCtrl}},
          //: The menu item that takes the last round back.
          KELVARO_TEXT("Kelvaro", "手を戻す"),
@@ -339,6 +345,20 @@ const std::vector<Command>& TForm1::Commands() {
          //: The winning moves' setting as a screen reader names it.
          KELVARO_TEXT("Kelvaro", "かてる てを ばんに しめす"),
          nullptr, nullptr, nullptr, &TForm1::ToggleWinningMoves},
+        // A language's own name, as a choice of language shows it in every language.
+        {CommandId::Japanese, KeyScope::Window, {}, "日本語",
+         //: The Japanese language's menu item as a screen reader names it.
+         KELVARO_TEXT("Kelvaro", "にほんご"), nullptr, nullptr, nullptr, &TForm1::SpeakJapanese},
+        {CommandId::English, KeyScope::Window, {}, "English",
+         //: The English language's menu item as a screen reader names it.
+         KELVARO_TEXT("Kelvaro", "えいご"), nullptr, nullptr, nullptr, &TForm1::SpeakEnglish},
+        {CommandId::OpenMenu, KeyScope::Anywhere, {{vkF1 + 9, 0, Plain}}, nullptr, nullptr,
+         //: A key in the help of F1; the key names stay as they are.
+         KELVARO_TEXT("Kelvaro", "F10：メニューを開く（Alt と下線の文字でもその見出しを開き、Esc で閉じる）"),
+         //: The help of F1 as a screen reader reads it, the line of the same place; the key
+         //: names in words a voice can say.
+         KELVARO_TEXT("Kelvaro", "エフテン、メニューを ひらく。オルトと したせんの もじでも その みだしを ひらき、エスケープで とじる"),
+         nullptr, &TForm1::OpenMenu},
         {CommandId::Help, KeyScope::Anywhere, {{vkF1, 0, Plain}},
          //: The menu item that shows how to play and the keys.
          KELVARO_TEXT("Kelvaro", "遊び方とキー"),
@@ -350,6 +370,12 @@ const std::vector<Command>& TForm1::Commands() {
          //: names in words a voice can say.
          KELVARO_TEXT("Kelvaro", "エフワン、この ヘルプ"),
          nullptr, &TForm1::ShowKeysHelp},
+        {CommandId::About, KeyScope::Window, {},
+         //: The menu item that shows the game's name, version and licence.
+         KELVARO_TEXT("Kelvaro", "このゲームについて"),
+         //: The about menu item as a screen reader names it.
+         KELVARO_TEXT("Kelvaro", "この ゲームに ついて"),
+         nullptr, nullptr, nullptr, &TForm1::ShowAbout},
     };
     return table;
 }

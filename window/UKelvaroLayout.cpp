@@ -169,6 +169,9 @@ TForm1::TForm1() {
 
     SetActiveControl(Edit1);
 
+    // Above the client area, which keeps its size and its controls' places.
+    BuildMenus();
+
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
     // What the player chose is kept for the next start.
     OnClose = [this](TObject*) { SaveSettings(); };

@@ -551,16 +551,7 @@ void StormChecks::CheckReplay(const Observation& seen, Problems& problems) {
 void StormChecks::CheckRandomPosition(const Observation& seen, Problems& problems) {
     const Snapshot& before = seen.Before;
     const Snapshot& after = seen.After;
-    if (before.Board && before.Playing != 0 && !before.GameOver) {
-        // A game that N would throw away is asked for first, and the storm's Esc answers No.
-        if (seen.Boxes.size() != 1 || seen.Boxes[0].Icon != QMessageBox::Question) {
-            problems.push_back("N in a game did not ask first");
-        }
-        Observation rest = seen;
-        rest.Boxes.clear();
-        CheckNothingChanged(rest, "N answered No", problems);
-        return;
-    }
+    // What N cannot act on it refuses first, with no question.
     if (!before.Board) {
         CheckNothingChanged(seen, "N before SET", problems);
         return;
@@ -573,6 +564,16 @@ void StormChecks::CheckRandomPosition(const Observation& seen, Problems& problem
     }
     if (board.ColCount < 2) {
         CheckNothingChanged(seen, "N on one column", problems);
+        return;
+    }
+    if (before.Playing != 0 && !before.GameOver) {
+        // A game that N would throw away is asked for first, and the storm's Esc answers No.
+        if (seen.Boxes.size() != 1 || seen.Boxes[0].Icon != QMessageBox::Question) {
+            problems.push_back("N in a game did not ask first");
+        }
+        Observation rest = seen;
+        rest.Boxes.clear();
+        CheckNothingChanged(rest, "N answered No", problems);
         return;
     }
     CheckCursorStays(seen, problems);

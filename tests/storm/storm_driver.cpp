@@ -201,11 +201,12 @@ Performed Storm::ClickAt(QPoint at, Qt::MouseButton button, bool twice) {
     }
     done.Presses = twice ? 2 : 1;
     // The window's own overloads, so that Qt itself turns a quick second press into a double
-    // click as it does for a person's.
+    // click as it does for a person's; the client area lies below the menu bar.
+    const QPoint inWindow = at + QPoint(0, Form->MenuHeight());
     if (twice) {
-        QTest::mouseDClick(Window, button, Qt::NoModifier, at);
+        QTest::mouseDClick(Window, button, Qt::NoModifier, inWindow);
     } else {
-        QTest::mouseClick(Window, button, Qt::NoModifier, at);
+        QTest::mouseClick(Window, button, Qt::NoModifier, inWindow);
     }
     return done;
 }
@@ -215,7 +216,8 @@ Performed Storm::ClickAt(QPoint at, Qt::MouseButton button, bool twice) {
 bool Storm::ClickControl(platform::TControl& control, QPoint inside) {
     QWidget* widget = platform::WidgetOf(control);
     const QPoint at = widget->mapTo(Widget, inside);
-    if (!widget->isVisible() || !InsideClient(at) || at.isNull()) {
+    const QPoint inClient = at - QPoint(0, Form->MenuHeight());
+    if (!widget->isVisible() || !InsideClient(inClient) || inClient.isNull()) {
         return false;
     }
     QTest::mouseClick(Window, Qt::LeftButton, Qt::NoModifier, at);

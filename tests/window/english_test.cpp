@@ -401,7 +401,9 @@ std::vector<std::string> StringLiterals(const std::string& code) {
 // game's sources must have its English form, or the game would show it untranslated. Only the
 // names of the fonts the form asks for are Japanese and never shown.
 TEST(EnglishTexts, EveryJapaneseTextInTheSourcesHasAnEnglishForm) {
-    const std::set<std::string> fontNames = {"ＭＳ ゴシック", "ＭＳ Ｐゴシック"};
+    // And the name of Japanese in Japanese, as a choice of language shows a language in every
+    // language.
+    const std::set<std::string> fontNames = {"ＭＳ ゴシック", "ＭＳ Ｐゴシック", "日本語"};
     ASSERT_TRUE(platform::UseLanguage("en"));
     int found = 0;
     for (const char* folder : {"engine", "platform", "window"}) {

@@ -55,8 +55,9 @@ protected:
         return texts;
     }
 
+    // A press at client coordinates, below the menu bar.
     void Press(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(Widget(), button, Qt::NoModifier, QPoint(x, y));
+        QTest::mouseClick(Widget(), button, Qt::NoModifier, QPoint(x, y + Form->MenuHeight()));
     }
 
     // The centre of cell (r, c) in client coordinates.

@@ -42,14 +42,16 @@ protected:
         ASSERT_EQ(Form->Cursor(), cell) << "the cursor did not get there";
     }
 
-    // The window as it is on screen: Qt's backing store, read without painting again.
+    // The client area as it is on screen, below the menu bar: Qt's backing store, read without
+    // painting again, in the client coordinates the layout uses.
     QImage Shown() {
         QCoreApplication::processEvents();
         return Widget()
             ->screen()
             ->grabWindow(Widget()->winId())
             .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+            .convertToFormat(QImage::Format_RGB32)
+            .copy(0, Form->MenuHeight(), Form->ClientWidth(), Form->ClientHeight());
     }
     static platform::TColor ColourAt(const QImage& image, int x, int y) {
         const QRgb rgb = image.pixel(x, y);
