@@ -49,7 +49,7 @@ scenario_small_screen() {
     start_x 1024x600x24
     start_game
     shot small-screen
-    title_bar_reachable "$MAIN" "$OX" "$OY" "$WIN_W" "$WIN_H" || fail "the window's frame is at $FRAME_X,$FRAME_Y"
+    title_bar_reachable "$MAIN" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_FULL_H" || fail "the window's frame is at $FRAME_X,$FRAME_Y"
     refuse_a_count
     cp "$SHOT" "$WORK/small-screen-box.png"
     box_centred || fail "the box is not centred"
@@ -64,7 +64,7 @@ scenario_scaled_screen() {
     SCALE=2
     shot scaled-screen
     [ "${WIN_W}x$WIN_H" = 1484x1200 ] || fail "the window is ${WIN_W}x$WIN_H screen pixels, not 1484x1200"
-    title_bar_reachable "$MAIN" "$OX" "$OY" "$WIN_W" "$WIN_H" || fail "the window's frame is at $FRAME_X,$FRAME_Y"
+    title_bar_reachable "$MAIN" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_FULL_H" || fail "the window's frame is at $FRAME_X,$FRAME_Y"
 }
 
 # A pasted count far too long: the box holds its two ends around an ellipsis, and shows all of

@@ -40,6 +40,11 @@ game_ended() { ! game_alive; }
 # waits for its main window. Settings of the calling shell that would change the scale or the
 # Qt platform are dropped, so every scenario sees the same screen.
 start_game() {
+    # The scale a scenario asks for is the screen's pixels per client pixel from the start.
+    local setting
+    for setting in "$@"; do
+        [[ $setting =~ ^QT_SCALE_FACTOR=([0-9]+)$ ]] && SCALE=${BASH_REMATCH[1]}
+    done
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR \
         -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI -u QT_SCALE_FACTOR_ROUNDING_POLICY \
         -u QT_STYLE_OVERRIDE -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$(runtime_dir)" \
@@ -58,9 +63,17 @@ panel_painted() {
     [ "$(client_pixel 604 300)" = "$FORM" ]
 }
 
-# The client area's position on the root window, whether a window manager framed it or not.
+# The client area's position on the root window, whether a window manager framed it or not, and
+# its size: OX OY WIN_W WIN_H, below the menu bar. The whole window, bar included, is WIN_X
+# WIN_Y WIN_W WIN_FULL_H. The bar's height in screen pixels, MENU_H, is read as the game starts,
+# where the window is the client area's size (FORM_W x FORM_H at SCALE) and the bar above it.
 read_origin() {
-    read -r OX OY WIN_W WIN_H < <(window_box "$MAIN")
+    read -r WIN_X WIN_Y WIN_W WIN_FULL_H < <(window_box "$MAIN")
+    if [ -z "${MENU_H:-}" ]; then
+        MENU_H=$((WIN_FULL_H - FORM_H * SCALE))
+        ((MENU_H > 0)) || fail "the window is $WIN_W x $WIN_FULL_H, no taller than its client area"
+    fi
+    OX=$WIN_X OY=$((WIN_Y + MENU_H)) WIN_H=$((WIN_FULL_H - MENU_H))
 }
 
 # window_box ID: the window's x and y on the root window, its width and its height, on one line.

@@ -62,7 +62,7 @@ scenario_wayland_choice() {
     launch_game DISPLAY="$DISPLAY" WAYLAND_DISPLAY="$WAYLAND_NAME" XDG_SESSION_TYPE=wayland
     retry "$E2E_TIMEOUT" find_main || fail "no window appeared on the X server; game log: $(cat "$WORK/game.log")"
     read_origin
-    framed_centred "$MAIN" "$OX" "$OY" "$WIN_W" "$WIN_H" || fail "the window on X11 is not centred"
+    framed_centred "$MAIN" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_FULL_H" || fail "the window on X11 is not centred"
     ! wayland_window_shown || fail "the window showed on the compositor too"
     close_game
     [ "$GAME_STATUS" -eq 0 ] || fail "the program ended with status $GAME_STATUS"

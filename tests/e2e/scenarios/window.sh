@@ -11,8 +11,8 @@ scenario_start() {
     caption=$(xdotool getwindowname "$MAIN")
     [[ $caption == "Kelvaro's Game ver.1.2  "* ]] || fail "caption is '$caption'"
     [ "${WIN_W}x$WIN_H" = "${FORM_W}x$FORM_H" ] || fail "client area is ${WIN_W}x$WIN_H, not ${FORM_W}x$FORM_H"
-    framed_centred "$MAIN" "$OX" "$OY" "$WIN_W" "$WIN_H" ||
-        fail "window at $OX,$OY is not centred on the ${SCREEN_W}x$SCREEN_H screen"
+    framed_centred "$MAIN" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_FULL_H" ||
+        fail "window at $WIN_X,$WIN_Y is not centred on the ${SCREEN_W}x$SCREEN_H screen"
     xprop -id "$MAIN" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32x32 icon"
     # The desktop entry's StartupWMClass relies on this class.
     xprop -id "$MAIN" WM_CLASS | grep -q '"Kelvaro"$' || fail "WM_CLASS is $(xprop -id "$MAIN" WM_CLASS)"
@@ -62,7 +62,7 @@ scenario_resize() {
     crop controls_before "$PANEL_X" 330 $((FORM_W - PANEL_X)) $((FORM_H - 330))
 
     xdotool windowsize "$MAIN" 900 700
-    retry "$E2E_TIMEOUT" sized 900 700 || fail "the window is ${WIN_W}x$WIN_H after the resize"
+    retry "$E2E_TIMEOUT" sized 900 700 || fail "the window is ${WIN_W}x$WIN_FULL_H after the resize"
     retry "$E2E_TIMEOUT" label_empty || fail "the status label kept its text: $(client_colours \
         "$LABEL_X" "$LABEL_Y" "$LABEL_W" "$LABEL_H")"
     # The repaint draws the same grid in the same place, with the same pieces, in a square of
@@ -73,8 +73,8 @@ scenario_resize() {
     [ "$(client_pixel 300 598)$(client_pixel 300 599)" = "$RED$BLACK" ] || fail "the square's bottom edge moved"
     retry "$E2E_TIMEOUT" unchanged controls_before "$PANEL_X" 330 $((FORM_W - PANEL_X)) $((FORM_H - 330)) || fail "the controls moved with the resize"
     # The new room right of the panel and below it is plain form colour.
-    client_only "$FORM" 760 0 140 700 || fail "the new right part is not blank"
-    client_only "$FORM" 0 620 900 80 || fail "the new bottom part is not blank"
+    client_only "$FORM" 760 0 140 "$WIN_H" || fail "the new right part is not blank"
+    client_only "$FORM" 0 620 900 $((WIN_H - 620)) || fail "the new bottom part is not blank"
     # Clicks still map to the same cells. Black closes row 1's gap; from a value of 0 no move
     # wins, so white takes its first legal move, in row 0 one cell away from its black.
     click_cell 1 2
@@ -82,9 +82,10 @@ scenario_resize() {
     label_reads '*1' || fail "the status label does not read *1"
 }
 
+# sized W H: the whole window, menu bar included, is W x H.
 sized() {
     read_origin
-    [ "${WIN_W}x$WIN_H" = "$1x$2" ]
+    [ "${WIN_W}x$WIN_FULL_H" = "$1x$2" ]
 }
 
 # Closing the window ends the program with status 0 and takes every window with it.
