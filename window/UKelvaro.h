@@ -12,6 +12,7 @@
 #include "window/BoardView.h"
 #include "window/Commands.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,6 +110,9 @@ public:
     bool ShowingWinningMoves() const { return ShowWinning; }
     // The levels' own random source, which FormCreate seeds; tests may replace it.
     void UseMistakeRandom(std::unique_ptr<engine::RandomSource> random);
+    // Every random source seeded from one number, so that a game is played again move for move:
+    // the computer's choices, its levels' mistakes and the random positions.
+    void UseSeed(std::uint32_t seed);
     // The record of the games played to their end, kept under the person's data folder.
     const engine::RecordBook& Record() const { return Records; }
 

@@ -17,6 +17,12 @@ void TForm1::UseMistakeRandom(std::unique_ptr<engine::RandomSource> random) {
     GameState.UseMistakeRandom(std::move(random));
 }
 
+void TForm1::UseSeed(std::uint32_t seed) {
+    GameState.UseComputerRandom(std::make_unique<engine::GameRandom>(seed));
+    GameState.UseMistakeRandom(std::make_unique<engine::GameRandom>(std::int64_t{seed} + 1));
+    GameState.UsePositionRandom(std::make_unique<engine::GameRandom>(std::int64_t{seed} + 2));
+}
+
 void TForm1::ChooseLevel(engine::Level level) {
     GameState.SetLevel(level);
     SaveSettings();

@@ -9,10 +9,29 @@
 
 #include "engine/position_code.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
+
+namespace {
+
+// Decimal digits alone, as a person types a number, within 32 bits.
+std::optional<std::uint32_t> SeedOf(const std::string& text) {
+    if (text.empty() || text.size() > 10 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const unsigned long long value = std::stoull(text);
+    if (value > 0xFFFFFFFFull) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace platform;
@@ -21,7 +40,9 @@ int main(int argc, char** argv) {
                          KelvaroNoun, KelvaroTranslations, KelvaroHelpNote};
     program.SettingsName = KelvaroSettingsName;
     program.Options = {
-        {"position", "CODE", "start with the position CODE set up, as Ctrl+C copies it"}};
+        {"position", "CODE", "start with the position CODE set up, as Ctrl+C copies it"},
+        {"seed", "N",
+         "make the computer's choices from N (0 to 4294967295), to play a game again"}};
     if (const std::optional<int> status = Application->ReadCommandLine(argc, argv, program)) {
         return *status;
     }
@@ -35,6 +56,16 @@ int main(int argc, char** argv) {
         }
         position = std::move(reading.Position);
     }
+    // A seed replays the computer's choices and its levels' mistakes, move for move.
+    std::optional<std::uint32_t> seed;
+    if (const std::optional<std::string> given = Application->Option("seed")) {
+        seed = SeedOf(*given);
+        if (!seed) {
+            std::cerr << Application->Title() << ": --seed: '" << *given
+                      << "' is no whole number from 0 to 4294967295\n";
+            return 2;
+        }
+    }
     // The boxes' title is the program's name, which a Japanese voice would spell out.
     //: The program's name, "Kelvaro", the title of its boxes, as a screen reader says it; in
     //: English, the name itself.
@@ -43,6 +74,9 @@ int main(int argc, char** argv) {
         Application->Initialize();
         Application->MainFormOnTaskBar = true;
         Application->CreateForm(Form1);
+        if (seed) {
+            Form1->UseSeed(*seed);
+        }
         if (position) {
             Form1->PlacePosition(std::move(*position));
         }

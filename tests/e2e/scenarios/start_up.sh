@@ -29,8 +29,14 @@ scenario_command_line() {
     [ "$CLI_STATUS" -eq 2 ] && [ "$CLI_ERR" = "Kelvaro: --position: the code holds more or fewer rows than it says" ] ||
         fail "a bad --position: status $CLI_STATUS, errors '$CLI_ERR'"
     [ "$(root_children)" = "$BASE_WINDOWS" ] || fail "a bad --position left a window"
+    local seed
+    for seed in -1 4294967296 12a ''; do
+        run_cli DISPLAY="$DISPLAY" -- "--seed=$seed"
+        [ "$CLI_STATUS" -eq 2 ] && [ "$CLI_ERR" = "Kelvaro: --seed: '$seed' is no whole number from 0 to 4294967295" ] ||
+            fail "--seed=$seed: status $CLI_STATUS, errors '$CLI_ERR'"
+    done
     run_cli -- --help
-    [[ $CLI_OUT == *"--position=CODE"* ]] || fail "--help does not name --position: $CLI_OUT"
+    [[ $CLI_OUT == *"--position=CODE"* && $CLI_OUT == *"--seed=N"* ]] || fail "--help does not name --position and --seed: $CLI_OUT"
     # Qt's -display names the X display where DISPLAY is unset.
     launch_game -- -display "$DISPLAY"
     retry "$E2E_TIMEOUT" find_main || fail "with -display no window appeared; game log: $(cat "$WORK/game.log")"
