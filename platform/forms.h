@@ -75,6 +75,10 @@ public:
     // Alt pressed alone are not. Keys pressed in a message box belong to the box.
     TKeyEvent OnKeyDown;
     bool KeyPreview = false;
+    // Every press of a mouse button in the form's window, on its client area and on each of its
+    // controls alike, before the control or OnMouseDown sees it; not one on the menu bar. So a
+    // form can take away what it showed until the next click.
+    TNotifyEvent OnAnyMouseDown;
     // Runs once each time the shown window closes, however it closes: Close, its close button,
     // and for the main form while Run runs also SIGTERM, SIGINT, SIGHUP and the window's
     // destruction by another program. So a program can keep its settings at the end. Closing a

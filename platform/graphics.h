@@ -21,6 +21,10 @@ inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
 inline constexpr TColor clWindowText = clSystemColor | 8;
 inline constexpr TColor clBtnFace = clSystemColor | 15;
+// A tooltip's text and background, for a short note shown over a window's content; with no
+// colour scheme, black on a pale yellow (FFFFE1).
+inline constexpr TColor clInfoText = clSystemColor | 23;
+inline constexpr TColor clInfoBk = clSystemColor | 24;
 
 // The colour as 0x00BBGGRR, a system colour as the desktop gives it now.
 TColor ColorToRGB(TColor color);

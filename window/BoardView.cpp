@@ -5,6 +5,8 @@
 #include "platform/texts.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 using platform::TCanvas;
 
@@ -164,6 +166,71 @@ void DrawMark(TCanvas& canvas, const BoardLayout& layout, CellRef cell, engine::
     // well; the frame then lies over the disc's edge, so that a piece's cell shows its mark.
     if (layout.CellWidth >= SmallestMarkedDisc) {
         KeepDiscRound(canvas, layout, cell, piece);
+    }
+}
+
+namespace {
+
+// The length of the UTF-8 character that starts with the byte.
+std::size_t CharacterLength(unsigned char lead) {
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// The text in lines no wider than `width` in the canvas's font: each line as long as fits,
+// ended after its last space or comma where there is one, else after its last character that
+// fits, and never empty.
+std::vector<std::string> Lines(const TCanvas& canvas, const std::string& text, int width) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start;
+        std::size_t lastBreak = std::string::npos;
+        while (end < text.size()) {
+            const std::size_t next = end + CharacterLength(static_cast<unsigned char>(text[end]));
+            if (end > start && canvas.TextWidth(text.substr(start, next - start)) > width) {
+                break;
+            }
+            const std::string character = text.substr(end, next - end);
+            end = std::min(next, text.size());
+            if (character == " " || character == "、" || character == "," || character == "。") {
+                lastBreak = end;
+            }
+        }
+        if (end < text.size() && lastBreak != std::string::npos) {
+            end = lastBreak;
+        }
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && line.back() == ' ') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+        start = end;
+        while (start < text.size() && text[start] == ' ') {
+            ++start;
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+void DrawNotice(TCanvas& canvas, const std::string& text) {
+    canvas.Font = {"ＭＳ Ｐゴシック", -15, platform::clInfoText};
+    const std::vector<std::string> lines = Lines(canvas, text, NoticeWidth);
+    constexpr int padding = 6;
+    const int lineHeight = canvas.TextHeight("Mg");
+    int widest = 0;
+    for (const std::string& line : lines) {
+        widest = std::max(widest, canvas.TextWidth(line));
+    }
+    const int width = widest + 2 * padding;
+    const int height = static_cast<int>(lines.size()) * lineHeight + 2 * padding;
+    const int left = (BoardSquareSize - width) / 2;
+    const int top = BoardSquareSize - height - 12;
+    canvas.Brush.Color = platform::clInfoBk;
+    canvas.Rectangle(left, top, left + width, top + height);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        canvas.TextOut(left + padding, top + padding + static_cast<int>(i) * lineHeight, lines[i]);
     }
 }
 

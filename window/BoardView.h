@@ -102,6 +102,12 @@ inline constexpr int SmallestMarkedDisc = 12;
 void DrawMark(platform::TCanvas& canvas, const BoardLayout& layout, CellRef cell,
               engine::CellState piece);
 
+// A short note drawn over the board, never into its image: the line in a tooltip's colours, in
+// a box at the foot of the board square, centred, broken into lines of at most NoticeWidth
+// pixels at spaces and commas where it can.
+void DrawNotice(platform::TCanvas& canvas, const std::string& text);
+inline constexpr int NoticeWidth = 540;
+
 // What a screen reader says for the cell: what stands there, so that it is heard first, then its
 // row and column, counted from 1 as the game's messages count rows.
 platform::TText CellName(std::int32_t r, std::int32_t c, engine::CellState state);

@@ -302,10 +302,13 @@ void TForm1::BoardPaintOverlay(TObject*, TCanvas& canvas) {
             DrawMark(canvas, Grid, cell, engine::StateAt(*board, cell.Row, cell.Col));
         }
     }
-    if (!CursorShown()) {
-        return;
+    if (CursorShown()) {
+        DrawCursor(canvas, Grid, CursorCell,
+                   engine::StateAt(*board, CursorCell.Row, CursorCell.Col));
     }
-    DrawCursor(canvas, Grid, CursorCell, engine::StateAt(*board, CursorCell.Row, CursorCell.Col));
+    if (Notice) {
+        DrawNotice(canvas, Notice->Resolved());
+    }
 }
 
 // A set-up click toggles a piece of the chosen colour, replacing one of the other colour. Set-up
@@ -376,9 +379,9 @@ void TForm1::Button2Click(TObject*) {
 void TForm1::PlayClick(CellRef cell) {
     const auto move = GameState.MoveBlack(cell.Row, cell.Col);
     if (!move) {
-        if (Announcing()) {
+        if (Announcing() || ByKey) {
             if (const auto reason = RefusalReason(*GameState.Position(), cell.Row, cell.Col)) {
-                Announce(*reason);
+                ByKey ? ShowNotice(*reason) : Announce(*reason);
             }
         }
         return;
@@ -458,9 +461,16 @@ void TForm1::SetMarks(std::vector<CellRef> cells) {
 }
 
 void TForm1::ClearMarks() {
-    if (Marked.empty()) {
+    if (Marked.empty() && !Notice) {
         return;
     }
     Marked.clear();
+    Notice.reset();
+    UpdateOverlay();
+}
+
+void TForm1::ShowNotice(const TText& text) {
+    Announce(text);
+    Notice = text;
     UpdateOverlay();
 }

@@ -86,6 +86,10 @@ public:
     // The cells marked on the board by a hint or the last move; drawn over the board, never into
     // the form's image, and cleared by the next key or click.
     const std::vector<CellRef>& Marks() const { return Marked; }
+    // The note shown over the board, in the language chosen; none when there is none.
+    std::optional<std::string> NoticeShown() const {
+        return Notice ? std::optional(Notice->Resolved()) : std::nullopt;
+    }
 
     // Every text of the window, the menus' too, in the language chosen now, which the settings
     // keep; false, changing nothing, for a language the game has no texts for.
@@ -148,7 +152,11 @@ private:
     void ShowValue(std::int32_t value);
     bool CellsShown() const;
     void SetMarks(std::vector<CellRef> cells);
+    // The marks and the notice go with the next key or click.
     void ClearMarks();
+    // A short line a key or a menu item says when it changes nothing on the board, said to a
+    // screen reader and shown in a note over the board until the next key or click.
+    void ShowNotice(const platform::TText& text);
 
     // The commands' checks and actions (UKelvaroCommands.cpp). A key that cannot act changes
     // nothing and says why.
@@ -201,6 +209,9 @@ private:
     BoardLayout Grid;
     CellRef CursorCell{0, 0};
     std::vector<CellRef> Marked;
+    std::optional<platform::TText> Notice;
+    // A key, not the mouse, is acting on the cursor's cell.
+    bool ByKey = false;
     // The row B goes on from when it is pressed again straight away, after it stopped short of
     // the board's last row.
     std::optional<std::int32_t> ReadOn;

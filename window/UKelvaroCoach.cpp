@@ -62,7 +62,7 @@ void TForm1::ToggleWinningMoves(const KeyChord&) {
 }
 
 void TForm1::UpdateOverlay() {
-    BoardArea->OverlayWithoutFocus = !Marked.empty() || ShowWinning;
+    BoardArea->OverlayWithoutFocus = !Marked.empty() || ShowWinning || Notice.has_value();
     BoardArea->Invalidate();
 }
 
@@ -92,7 +92,7 @@ void TForm1::AfterTurn(const engine::TurnOutcome& turn) {
 }
 
 void TForm1::SayWinningMoves(const KeyChord&) {
-    Announce(WinningMovesReading(GameState.ShowWinningMoves()));
+    ShowNotice(WinningMovesReading(GameState.ShowWinningMoves()));
 }
 
 void TForm1::ShowStatistics(const KeyChord&) {

@@ -419,7 +419,7 @@ void TForm1::RunCommand(const Command& command) {
         ReadOn.reset();
     }
     if (const auto reason = RefusalOf(command)) {
-        Announce(*reason);
+        ShowNotice(*reason);
         return;
     }
     (this->*command.Action)(command.Keys.empty() ? KeyChord{} : command.Keys.front());
@@ -438,7 +438,7 @@ void TForm1::FormKeyDown(TObject*, TKey& key, TShiftState shift) {
     const KeyChord pressed{key, shift, shift};
     key = 0;
     if (const auto reason = RefusalOf(*command)) {
-        Announce(*reason);
+        ShowNotice(*reason);
         return;
     }
     (this->*command->Action)(pressed);
@@ -455,14 +455,15 @@ void TForm1::BoardKeyDown(TObject*, TKey& key, TShiftState shift) {
         if (typed && (shift & (ssCtrl | ssAlt)) == 0) {
             key = 0;
             //: A key on the board that is no key of the game's.
-            Announce(KELVARO_TEXT("Kelvaro", "その キーは ありません、エフワンで キーの いちらん"));
+            ShowNotice(
+                KELVARO_TEXT("Kelvaro", "その キーは ありません、エフワンで キーの いちらん"));
         }
         return;
     }
     const KeyChord pressed{key, shift, shift};
     key = 0;
     if (const auto reason = RefusalOf(*command)) {
-        Announce(*reason);
+        ShowNotice(*reason);
         return;
     }
     (this->*command->Action)(pressed);
@@ -516,7 +517,7 @@ std::optional<TText> TForm1::RandomPositionRefusal() const {
 void TForm1::TakeBack(const KeyChord&) {
     const engine::TakeBackOutcome back = GameState.TakeBack();
     if (back.Refused) {
-        Announce(Reason(*back.Refused));
+        ShowNotice(Reason(*back.Refused));
         return;
     }
     DrawWholeBoard();
@@ -548,7 +549,7 @@ void TForm1::TakeBack(const KeyChord&) {
 void TForm1::Replay(const KeyChord&) {
     const engine::ReplayOutcome again = GameState.Replay();
     if (again.Refused) {
-        Announce(Reason(*again.Refused));
+        ShowNotice(Reason(*again.Refused));
         return;
     }
     DrawWholeBoard();
@@ -564,7 +565,7 @@ void TForm1::Replay(const KeyChord&) {
 void TForm1::ShowHint(const KeyChord&) {
     const engine::ShownMove hint = GameState.Hint();
     if (hint.Refused) {
-        Announce(Reason(*hint.Refused));
+        ShowNotice(Reason(*hint.Refused));
         return;
     }
     const engine::Move& move = hint.Shown;
@@ -583,7 +584,7 @@ void TForm1::ShowHint(const KeyChord&) {
 void TForm1::ShowLastMove(const KeyChord&) {
     const engine::ShownMove last = GameState.LastMove();
     if (last.Refused) {
-        Announce(Reason(*last.Refused));
+        ShowNotice(Reason(*last.Refused));
         return;
     }
     const engine::Move& move = last.Shown;
@@ -606,11 +607,11 @@ void TForm1::MakeRandomPosition(const KeyChord&) {
                       "Kelvaro",
                       "ゲームの とちゅうです。あたらしい ランダムな きょくめんを ならべますか"))) {
         //: N during a game answered No: nothing has changed.
-        Announce(KELVARO_TEXT("Kelvaro", "ゲームを つづけます"));
+        ShowNotice(KELVARO_TEXT("Kelvaro", "ゲームを つづけます"));
         return;
     }
     if (const auto refused = GameState.MakeRandomPosition(CellsShown())) {
-        Announce(Reason(*refused));
+        ShowNotice(Reason(*refused));
         return;
     }
     Label16->SetCaption("");
@@ -631,7 +632,7 @@ std::optional<TText> TForm1::NoBoardToCopy() const {
 void TForm1::CopyPosition(const KeyChord&) {
     SetClipboardText(engine::PositionCode(*GameState.Position()));
     //: Ctrl+C: the position's code is on the clipboard.
-    Announce(KELVARO_TEXT("Kelvaro", "きょくめんを コピーしました"));
+    ShowNotice(KELVARO_TEXT("Kelvaro", "きょくめんを コピーしました"));
 }
 
 // The position a code on the clipboard holds, in set-up as after N; a text that is no code, or
@@ -648,7 +649,7 @@ void TForm1::PastePosition(const KeyChord&) {
                   //: Ctrl+V's question as a screen reader hears it.
                   KELVARO_TEXT("Kelvaro",
                                "ゲームの とちゅうです。コピーした きょくめんを ならべますか"))) {
-        Announce(KELVARO_TEXT("Kelvaro", "ゲームを つづけます"));
+        ShowNotice(KELVARO_TEXT("Kelvaro", "ゲームを つづけます"));
         return;
     }
     PlacePosition(std::move(*reading.Position));
@@ -744,7 +745,11 @@ void TForm1::CursorToPiece(const KeyChord& key) {
 
 // Space and Return act at the cursor as a click on its cell does.
 void TForm1::ClickAtCursor(const KeyChord&) {
+    // A move the key cannot make is shown as well as said; a click's is only said, as a click
+    // that cannot act was always silent on screen.
+    ByKey = true;
     ClickCell(CursorCell);
+    ByKey = false;
 }
 
 void TForm1::ReadRow(const KeyChord&) {
@@ -769,24 +774,24 @@ void TForm1::ReadBoard(const KeyChord&) {
 void TForm1::ReadValue(const KeyChord&) {
     const auto& board = GameState.Position();
     if (!board) {
-        Announce(NoCellsReading(false));
+        ShowNotice(NoCellsReading(false));
         return;
     }
     if (GameState.Playing() == 0) {
-        Announce(SetUpValueReading(*board));
+        ShowNotice(SetUpValueReading(*board));
         return;
     }
     if (GameState.GameOver()) {
-        Announce(GameOverReading());
+        ShowNotice(GameOverReading());
         return;
     }
     // Below Perfect the value alone would mislead: the level says how far it can be trusted.
     if (GameState.CurrentLevel() != engine::Level::Perfect) {
         //: V at a level below perfect: the value with its meaning %1, then the level's name %2.
-        Announce(
+        ShowNotice(
             TText(KELVARO_TEXT("Kelvaro", "%1。レベルは %2"),
                   {ValueReading(engine::NimSum(*board)), LevelReading(GameState.CurrentLevel())}));
         return;
     }
-    Announce(ValueReading(engine::NimSum(*board)));
+    ShowNotice(ValueReading(engine::NimSum(*board)));
 }

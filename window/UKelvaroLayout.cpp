@@ -175,6 +175,8 @@ TForm1::TForm1() {
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
     // What the player chose is kept for the next start.
     OnClose = [this](TObject*) { SaveSettings(); };
+    // A click anywhere in the window, on the panel too, takes the marks and the note away.
+    OnAnyMouseDown = [this](TObject*) { ClearMarks(); };
     OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
         FormMouseDown(sender, button, shift, x, y);
     };

@@ -37,6 +37,7 @@ public:
     void MousePressed(TMouseButton button, TShiftState shift, int x, int y) override;
     // Runs OnKeyDown through the dispatcher when the form previews keys.
     bool KeyPressed(TKey key, TShiftState shift) override;
+    void PressSeen() override;
     void WidgetClosed() override;
     void RequestUpdate(const QRect& rect);
     bool IsShownForm() const override;

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <cmath>
 #include <optional>
@@ -37,6 +38,14 @@ public:
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
+        // A press comes to the window itself once, before Qt hands it to the widget under the
+        // pointer and on to its parents; a press on the menu bar is the bar's.
+        if (event->type() == QEvent::MouseButtonPress &&
+            receiver == static_cast<QObject*>(Form.windowHandle()) &&
+            static_cast<QMouseEvent*>(event)->position().y() >= Form.Owner.ClientTop()) {
+            Form.Owner.PressSeen();
+            return false;
+        }
         if (event->type() != QEvent::KeyPress || !receiver->isWidgetType()) {
             return false;
         }

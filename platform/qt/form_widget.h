@@ -36,6 +36,9 @@ public:
     // A key pressed anywhere in the window, before the widget with the focus sees it; true when
     // the form took it, and the widget is not to see it.
     virtual bool KeyPressed(TKey key, TShiftState shift) = 0;
+    // A mouse button pressed anywhere in the window below the menu bar, on a control too, before
+    // the control sees it.
+    virtual void PressSeen() = 0;
     // The window has closed.
     virtual void WidgetClosed() = 0;
 

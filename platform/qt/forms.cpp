@@ -90,6 +90,14 @@ void FormImpl::MousePressed(TMouseButton button, TShiftState shift, int x, int y
     TApplication::Dispatch([&] { form->OnMouseDown(form, button, shift, x, y); });
 }
 
+void FormImpl::PressSeen() {
+    TForm* form = Form;
+    if (form == nullptr || !form->OnAnyMouseDown) {
+        return;
+    }
+    TApplication::Dispatch([form] { form->OnAnyMouseDown(form); });
+}
+
 bool FormImpl::KeyPressed(TKey key, TShiftState shift) {
     TForm* form = Form;
     if (form == nullptr || !form->KeyPreview || !form->OnKeyDown) {

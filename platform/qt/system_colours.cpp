@@ -10,6 +10,8 @@ namespace {
 
 constexpr int WindowTextIndex = clWindowText & 0xFF;
 constexpr int BtnFaceIndex = clBtnFace & 0xFF;
+constexpr int InfoTextIndex = clInfoText & 0xFF;
+constexpr int InfoBkIndex = clInfoBk & 0xFF;
 
 } // namespace
 
@@ -42,6 +44,12 @@ QRgb SystemRgb(TColor color, const std::optional<QPalette>& scheme, QPalette::Co
     }
     if (index == WindowTextIndex && scheme) {
         return scheme->color(group, QPalette::WindowText).rgb();
+    }
+    if (index == InfoBkIndex) {
+        return scheme ? scheme->color(group, QPalette::ToolTipBase).rgb() : qRgb(0xFF, 0xFF, 0xE1);
+    }
+    if (index == InfoTextIndex && scheme) {
+        return scheme->color(group, QPalette::ToolTipText).rgb();
     }
     return qRgb(0, 0, 0);
 }

@@ -30,7 +30,7 @@ namespace {
 
 // The colours a qt6ct scheme file gives, by Qt's role numbers, in the active group.
 struct SchemeColours {
-    QRgb Window, WindowText, Base, Text, Button, ButtonText;
+    QRgb Window, WindowText, Base, Text, Button, ButtonText, ToolTipBase, ToolTipText;
 };
 
 std::optional<SchemeColours> SchemeUnderTest() {
@@ -46,16 +46,17 @@ std::optional<SchemeColours> SchemeUnderTest() {
             colours = QString::fromLatin1(line.mid(14)).split(QLatin1Char(','));
         }
     }
-    EXPECT_GE(colours.size(), 12) << "no active_colors in " << path;
-    if (colours.size() < 12) {
+    EXPECT_GE(colours.size(), 20) << "no active_colors in " << path;
+    if (colours.size() < 20) {
         return std::nullopt;
     }
     const auto role = [&](QPalette::ColorRole r) {
         return QColor::fromString(colours[r].trimmed()).rgb();
     };
-    return SchemeColours{role(QPalette::Window), role(QPalette::WindowText),
-                         role(QPalette::Base),   role(QPalette::Text),
-                         role(QPalette::Button), role(QPalette::ButtonText)};
+    return SchemeColours{role(QPalette::Window),      role(QPalette::WindowText),
+                         role(QPalette::Base),        role(QPalette::Text),
+                         role(QPalette::Button),      role(QPalette::ButtonText),
+                         role(QPalette::ToolTipBase), role(QPalette::ToolTipText)};
 }
 
 QRgb Rgb(TColor color) {
@@ -124,6 +125,10 @@ TEST_F(SystemColours, StandForTheSchemesColoursOrTheClassicOnes) {
     const QRgb text = Scheme ? Scheme->WindowText : qRgb(0, 0, 0);
     EXPECT_EQ(Hex(Rgb(ColorToRGB(clBtnFace))), Hex(face));
     EXPECT_EQ(Hex(Rgb(ColorToRGB(clWindowText))), Hex(text));
+    // A note over the board takes a tooltip's colours.
+    EXPECT_EQ(Hex(Rgb(ColorToRGB(clInfoBk))),
+              Hex(Scheme ? Scheme->ToolTipBase : qRgb(0xFF, 0xFF, 0xE1)));
+    EXPECT_EQ(Hex(Rgb(ColorToRGB(clInfoText))), Hex(Scheme ? Scheme->ToolTipText : qRgb(0, 0, 0)));
     // The game's own colours are no system colours and never change.
     for (const TColor own : {clRed, clBlack, clWhite}) {
         EXPECT_EQ(ColorToRGB(own), own);

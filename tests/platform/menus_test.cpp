@@ -571,3 +571,23 @@ TEST(ShortCuts, AKeyIsShownAndSaidWithItsModifiers) {
     }
     ASSERT_TRUE(UseLanguage("ja"));
 }
+
+// Every press in the window below the bar is seen first, on a control as on the client area;
+// one on the bar is not, and a control still gets its press.
+TEST_F(MenuTest, EveryPressBelowTheBarIsSeenBeforeTheControlGetsIt) {
+    int seen = 0;
+    Form->OnAnyMouseDown = [&](TObject*) { ++seen; };
+    QWindow* window = Widget()->windowHandle();
+    const auto press = [&](QPoint inWindow) {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, inWindow);
+    };
+    press(QPoint(150, Top() + 120));
+    EXPECT_EQ(seen, 1) << "the client area";
+    EXPECT_EQ(Form->Presses.size(), 1u);
+    press(WidgetOf(*Edit)->mapTo(Widget(), QPoint(5, 5)));
+    EXPECT_EQ(seen, 2) << "a control";
+    EXPECT_TRUE(WidgetOf(*Edit)->hasFocus()) << "the control got its press";
+    EXPECT_EQ(Form->Presses.size(), 1u) << "a control's press is no press on the client area";
+    press(QPoint(ClientW - 5, Top() / 2));
+    EXPECT_EQ(seen, 2) << "the bar";
+}

@@ -6,6 +6,7 @@
 #include "tests/support/accessible_events.h"
 #include "tests/window/keyboard_fixture.h"
 #include "window/Spoken.h"
+#include "window/panel_layout.h"
 
 #include <algorithm>
 #include <string>
@@ -94,6 +95,13 @@ TEST_F(Teaching, EveryKeyThatCannotActChangesNothingAndSaysWhy) {
             EXPECT_TRUE(WithBoxes([&] { Key(r.KeyCode, r.Modifiers); }).empty());
             EXPECT_EQ(Said(), std::vector<std::string>{r.Reason});
             EXPECT_EQ(Now(), was);
+            // Seen as well as heard: in a note over the board, which the next key takes away.
+            EXPECT_EQ(Form->NoticeShown(), r.Reason);
+            EXPECT_NE(Shown(), before);
+            Key(Qt::Key_Shift);
+            EXPECT_EQ(Form->NoticeShown(), r.Reason) << "a modifier alone leaves it";
+            Key(Qt::Key_Escape);
+            EXPECT_EQ(Form->NoticeShown(), std::nullopt);
             EXPECT_EQ(Shown(), before);
         }
     };
@@ -327,6 +335,51 @@ TEST_F(Teaching, AHintMarksBothCellsAtEveryCellSize) {
     }
 }
 
+// A line a key says without changing the board shows in a note over the board, never in the
+// form's image; the next click anywhere in the window takes it away, on the panel too, and the
+// window is then pixel for pixel as before. So does it take the marks away.
+TEST_F(Teaching, ANoteAndTheMarksGoWithTheNextClickAnywhere) {
+    SetUpPosition({"B..W", "W..B"});
+    ASSERT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
+    const auto clickInWindow = [&](QPoint client) {
+        QTest::mouseClick(Widget()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          client + QPoint(0, Form->MenuHeight()));
+    };
+    const struct {
+        const char* What;
+        QPoint At;
+    } clicks[] = {
+        {"the panel", {Panel1Place.Left + 4, Panel1Place.Top + 4}},
+        {"a label",
+         {Panel1Place.Left + PanelLabels[0].Left + 4, Panel1Place.Top + PanelLabels[0].Top + 4}},
+        {"the board square", {4, 4}},
+    };
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.What);
+        FocusSet();
+        const QImage before = Shown();
+        const QImage image = platform::ImageOf(*Form).copy();
+        Key(Qt::Key_H);
+        EXPECT_EQ(Form->NoticeShown(), "あたいは 0、かてる てが ありません、どの ても まけます");
+        EXPECT_NE(Shown(), before);
+        EXPECT_EQ(platform::ImageOf(*Form), image) << "the note entered the form's image";
+        clickInWindow(click.At);
+        EXPECT_EQ(Form->NoticeShown(), std::nullopt);
+        EXPECT_EQ(Shown(), before);
+
+        PressCell(0, 1);
+        FocusSet();
+        const QImage unmarked = Shown();
+        Key(Qt::Key_L);
+        ASSERT_FALSE(Form->Marks().empty());
+        clickInWindow(click.At);
+        EXPECT_TRUE(Form->Marks().empty());
+        EXPECT_EQ(Shown(), unmarked);
+        FocusSet();
+        Key(Qt::Key_Z, Qt::ControlModifier);
+    }
+}
+
 // N on 8 x 8 in the middle of a game: one black and one white piece in every row, from the
 // window's own random source, drawn whole, back in set-up with an empty label, and the
 // computer's draws untouched.
@@ -444,8 +497,10 @@ TEST_F(Teaching, NInAGameAsksBeforeItThrowsTheGameAway) {
     EXPECT_EQ(declined[0].Spoken,
               "ゲームの とちゅうです。あたらしい ランダムな きょくめんを ならべますか");
     EXPECT_EQ(Now(), playing);
-    EXPECT_EQ(Shown(), shown);
     EXPECT_EQ(Said(), std::vector<std::string>{"ゲームを つづけます"});
+    EXPECT_EQ(Form->NoticeShown(), "ゲームを つづけます");
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Shown(), shown);
     EXPECT_FALSE(Form->Game().CanTakeBack()) << "the game can still be taken back";
 
     FocusSet();
