@@ -1353,5 +1353,45 @@ The coach&apos;s setting as a screen reader names it.</extracomment>
         <extracomment>The About box: the licence the game is under.</extracomment>
         <translation>MIT licence</translation>
     </message>
+    <message>
+        <source>メニュー、強さ、コーチ、記録</source>
+        <extracomment>A heading of the help of F1.</extracomment>
+        <translation>Menus, levels, the coach and the record</translation>
+    </message>
+    <message>
+        <source>メニュー、つよさ、コーチ、きろく</source>
+        <extracomment>A heading of the help of F1 as a screen reader reads it.</extracomment>
+        <translation>Menus, levels, the coach and the record</translation>
+    </message>
+    <message>
+        <source>ゲーム、手、設定、ヘルプのメニューに、どの操作もキーと並んで載っています。F10 か、Alt と見出しの下線の文字で開きます。今できない項目は灰色です。</source>
+        <extracomment>The help of F1: the menus.</extracomment>
+        <translation>The Game, Move, Settings and Help menus hold every command, with its key beside it. F10 opens them, and so does Alt with a menu&apos;s underlined character. An item that cannot act now is grey.</translation>
+    </message>
+    <message>
+        <source>ゲーム、て、せってい、ヘルプの メニューに、どの そうさも キーと ならんで のっています。エフテンか、オルトと みだしの したせんの もじで ひらきます。いま できない こうもくは はいいろです。</source>
+        <extracomment>The help of F1 as a screen reader reads it: the menus.</extracomment>
+        <translation>The Game, Move, Settings and Help menus hold every command, with its key beside it. F10 opens them, and so does Alt with a menu&apos;s underlined character. An item that cannot act now is grey.</translation>
+    </message>
+    <message>
+        <source>設定のメニューで、コンピュータの強さを入門、初級、中級、上級、完璧から選べます。完璧のほかは、コンピュータが毎回ある割合で（入門 50、初級 30、中級 15、上級 5 パーセント）でたらめな手を指します。コーチをつけると、勝ちを逃した手のあとで勝てた手を盤に示し、戻すかどうかたずねます。「勝てる手を盤に示す」では、黒の番に勝てる行き先すべてに印がつきます。W は勝てる手を読み上げます。</source>
+        <extracomment>The help of F1: the levels, the coach and the winning moves. The figures are the chances, out of 100, of the computer&apos;s random move at each level.</extracomment>
+        <translation>In the Settings menu you choose how well the computer plays: Beginner, Easy, Medium, Hard or Perfect. Below Perfect, on each turn the computer plays a random move now and then (Beginner 50, Easy 30, Medium 15, Hard 5 in 100). With the coach on, after a move that threw a win away the winning move is shown on the board, and you are asked whether to take your move back. Show Winning Moves marks every cell that wins on black&apos;s turn. W reads the winning moves out.</translation>
+    </message>
+    <message>
+        <source>せっていの メニューで、コンピュータの つよさを、にゅうもん、しょきゅう、ちゅうきゅう、じょうきゅう、かんぺきから えらべます。かんぺきの ほかは、コンピュータが まいかい ある わりあいで、にゅうもん 50、しょきゅう 30、ちゅうきゅう 15、じょうきゅう 5 パーセント、でたらめな てを さします。コーチを つけると、かちを のがした ての あとで かてた てを ばんに しめし、もどすか どうか たずねます。かてる てを ばんに しめす では、くろの ばんに かてる いきさき すべてに しるしが つきます。ダブリューは かてる てを よみあげます。</source>
+        <extracomment>The help of F1 as a screen reader reads it: the levels, the coach and the winning moves.</extracomment>
+        <translation>In the Settings menu you choose how well the computer plays: beginner, easy, medium, hard or perfect. Below perfect, on each turn the computer plays a random move now and then: beginner 50, easy 30, medium 15, hard 5 in 100. With the coach on, after a move that threw a win away the winning move is shown on the board, and you are asked whether to take your move back. Show winning moves marks every cell that wins on black&apos;s turn. W reads the winning moves out.</translation>
+    </message>
+    <message>
+        <source>終わりまで指したゲームは、強さごとに成績として残ります。手を戻す、ヒント、コーチ、勝てる手を使ったゲームは別に数えます。ゲームのメニューの「成績」で見られます。Ctrl+C で局面を1行のコードとしてコピーし、Ctrl+V で貼り付けられます。縦と横の数、先手か後手か、強さ、コーチ、言葉は次の起動にも残ります。</source>
+        <extracomment>The help of F1: the record, positions as text and what is kept.</extracomment>
+        <translation>Every game played to its end is kept in the record, level by level; games in which take-back, the hint, the coach or the winning moves were used are counted apart. Game → Statistics shows it. Ctrl+C copies the position as a one-line code and Ctrl+V pastes one. The counts, who moves first, the level, the coach and the language are kept for the next start.</translation>
+    </message>
+    <message>
+        <source>おわりまで さした ゲームは、つよさごとに せいせきとして のこります。てを もどす、ヒント、コーチ、かてる てを つかった ゲームは べつに かぞえます。ゲームの メニューの せいせきで みられます。コントロール シーで きょくめんを 1ぎょうの コードとして コピーし、コントロール ブイで はりつけられます。たてと よこの かず、せんてか ごてか、つよさ、コーチ、ことばは つぎの きどうにも のこります。</source>
+        <extracomment>The help of F1 as a screen reader reads it: the record, positions and what is kept.</extracomment>
+        <translation>Every game played to its end is kept in the record, level by level; games in which take-back, the hint, the coach or the winning moves were used are counted apart. Game, Statistics shows it. Control C copies the position as a one-line code and Control V pastes one. The counts, who moves first, the level, the coach and the language are kept for the next start.</translation>
+    </message>
 </context>
 </TS>

@@ -29,7 +29,8 @@ constexpr TShiftState Plain = ssCtrl | ssAlt;
 constexpr TShiftState WithCtrl = ssCtrl | ssShift | ssAlt;
 
 // The help of F1 in parts, which a reader hears one at a time as each box shows: the rules,
-// setting up, playing with what 0 and *n mean, and the keys, the last the commands' own lines.
+// setting up, playing with what 0 and *n mean, the menus with the levels, the coach and the
+// record, and the keys, the last the commands' own lines.
 // Each line is shown as written and spoken in kana, since the voices of a free desktop name each
 // kanji a "Chinese letter", and so black and white alike; a null line is an empty one. The long
 // lines are left as they are, since the tools read a text as one literal.
@@ -77,6 +78,25 @@ const HelpLine PlayPart[] = {
     {KELVARO_TEXT("Kelvaro", "どの行も、黒と白の間の空いたますの数を大きさとするニムの山です。局面の値は、全部の山の大きさのニム和（繰り上がりのない2進の足し算）です。勝てる手とは値を0にする手です。値が0の局面では、どの手も0でない値を相手に渡し、相手はいつでもまた0に戻せるので、手番の側が負けます。コンピュータの手の後、0 は黒に勝てる手がないこと、*n（値n）は勝てる手があることを示します。"),
      //: The help of F1 as a screen reader reads it: what 0 and *n mean, and why.
      KELVARO_TEXT("Kelvaro", "どの ぎょうも、くろと しろの あいだの あいた ますの かずを おおきさと する、ニムの やまです。きょくめんの あたいは、すべての やまの おおきさの ニムわ、つまり くりあがりの ない にしんの たしざんです。かてる てとは、あたいを ゼロに する てです。あたいが ゼロの きょくめんでは、どの ても ゼロで ない あたいを あいてに わたし、あいては いつでも また ゼロに もどせるので、てばんの がわが まけます。コンピュータの ての あと、ゼロは くろに かてる てが ない こと、スター エヌ、つまり あたい エヌは、かてる てが ある ことを しめします。")},
+};
+const HelpLine MenusPart[] = {
+    //: A heading of the help of F1.
+    {KELVARO_TEXT("Kelvaro", "メニュー、強さ、コーチ、記録"),
+     //: A heading of the help of F1 as a screen reader reads it.
+     KELVARO_TEXT("Kelvaro", "メニュー、つよさ、コーチ、きろく")},
+    //: The help of F1: the menus.
+    {KELVARO_TEXT("Kelvaro", "ゲーム、手、設定、ヘルプのメニューに、どの操作もキーと並んで載っています。F10 か、Alt と見出しの下線の文字で開きます。今できない項目は灰色です。"),
+     //: The help of F1 as a screen reader reads it: the menus.
+     KELVARO_TEXT("Kelvaro", "ゲーム、て、せってい、ヘルプの メニューに、どの そうさも キーと ならんで のっています。エフテンか、オルトと みだしの したせんの もじで ひらきます。いま できない こうもくは はいいろです。")},
+    //: The help of F1: the levels, the coach and the winning moves. The figures are the chances,
+    //: out of 100, of the computer's random move at each level.
+    {KELVARO_TEXT("Kelvaro", "設定のメニューで、コンピュータの強さを入門、初級、中級、上級、完璧から選べます。完璧のほかは、コンピュータが毎回ある割合で（入門 50、初級 30、中級 15、上級 5 パーセント）でたらめな手を指します。コーチをつけると、勝ちを逃した手のあとで勝てた手を盤に示し、戻すかどうかたずねます。「勝てる手を盤に示す」では、黒の番に勝てる行き先すべてに印がつきます。W は勝てる手を読み上げます。"),
+     //: The help of F1 as a screen reader reads it: the levels, the coach and the winning moves.
+     KELVARO_TEXT("Kelvaro", "せっていの メニューで、コンピュータの つよさを、にゅうもん、しょきゅう、ちゅうきゅう、じょうきゅう、かんぺきから えらべます。かんぺきの ほかは、コンピュータが まいかい ある わりあいで、にゅうもん 50、しょきゅう 30、ちゅうきゅう 15、じょうきゅう 5 パーセント、でたらめな てを さします。コーチを つけると、かちを のがした ての あとで かてた てを ばんに しめし、もどすか どうか たずねます。かてる てを ばんに しめす では、くろの ばんに かてる いきさき すべてに しるしが つきます。ダブリューは かてる てを よみあげます。")},
+    //: The help of F1: the record, positions as text and what is kept.
+    {KELVARO_TEXT("Kelvaro", "終わりまで指したゲームは、強さごとに成績として残ります。手を戻す、ヒント、コーチ、勝てる手を使ったゲームは別に数えます。ゲームのメニューの「成績」で見られます。Ctrl+C で局面を1行のコードとしてコピーし、Ctrl+V で貼り付けられます。縦と横の数、先手か後手か、強さ、コーチ、言葉は次の起動にも残ります。"),
+     //: The help of F1 as a screen reader reads it: the record, positions and what is kept.
+     KELVARO_TEXT("Kelvaro", "おわりまで さした ゲームは、つよさごとに せいせきとして のこります。てを もどす、ヒント、コーチ、かてる てを つかった ゲームは べつに かぞえます。ゲームの メニューの せいせきで みられます。コントロール シーで きょくめんを 1ぎょうの コードとして コピーし、コントロール ブイで はりつけられます。たてと よこの かず、せんてか ごてか、つよさ、コーチ、ことばは つぎの きどうにも のこります。")},
 };
 const HelpLine KeysHeading = {
     //: A heading of the help of F1.
@@ -679,6 +699,7 @@ void TForm1::ShowKeysHelp(const KeyChord&) {
         {PageOf(RulesPart),
          PageOf(SetUpPart),
          PageOf(PlayPart),
+         PageOf(MenusPart),
          {TText::Joined(std::move(keys), newLine), TText::Joined(std::move(spokenKeys), newLine)}});
 }
 

@@ -88,7 +88,7 @@ scenario_boxes() {
     step play_box_closed Escape
     box_closed "on Escape"
     hears 'プレイ push button'
-    # F1: the help in its four parts, a box each, shown as written and read in kana; Return goes
+    # F1: the help in its five parts, a box each, shown as written and read in kana; Return goes
     # on to the next part. Each part is judged by what it is read as. Orca says the focused button
     # after a box's text, but the sanitized game on a loaded machine can be slow to answer it, and
     # Orca then drops that focus event or says it after the box has gone; so each part waits for
@@ -97,7 +97,8 @@ scenario_boxes() {
     await_box
     retry "$E2E_TIMEOUT" said_from help 'あそびかた' || fail "Orca did not read the help's rules"
     local part
-    for part in 'set_up:きょくめんの ならべかた' 'playing:ゲームの すすめかた' 'keys:キー'; do
+    for part in 'set_up:きょくめんの ならべかた' 'playing:ゲームの すすめかた' \
+        'menus:メニュー、つよさ、コーチ、きろく' 'keys:キー'; do
         step "help_${part%%:*}" Return
         retry "$E2E_TIMEOUT" said_from "help_${part%%:*}" "${part#*:}" ||
             fail "Orca did not read the help's part ${part%%:*}"

@@ -13,14 +13,14 @@ scenario_orca_teaching() {
     start_heard_game --lang=en
     hears 'Rows text'
 
-    # F1 in the count box: the help in its four parts, which Orca reads as each box shows; Return
+    # F1 in the count box: the help in its five parts, which Orca reads as each box shows; Return
     # goes on to the next part, and on the last one closes the help.
     step help F1
     await_box
     retry "$E2E_TIMEOUT" grep -qF "SPEECH OUTPUT: 'How to play" "$ORCA_LOG" ||
         fail "Orca did not read the help's rules"
     local part
-    for part in 'set_up:Setting up' 'playing:Playing' 'keys:Keys'; do
+    for part in 'set_up:Setting up' 'playing:Playing' 'menus:Menus, levels' 'keys:Keys'; do
         step "help_${part%%:*}" Return
         retry "$E2E_TIMEOUT" grep -qF "SPEECH OUTPUT: '${part#*:}" "$ORCA_LOG" ||
             fail "Orca did not read the help's part ${part%%:*}"

@@ -457,13 +457,16 @@ TEST_F(ScreenReader, ThePositionsRefusalIsReadInKana) {
 
 // F1's box shows the help as written and reads it in kana, a line for each line shown.
 TEST_F(ScreenReader, TheHelpIsReadInKana) {
-    // Return walks the help through its parts: the rules, setting up, playing, the keys.
+    // Return walks the help through its parts: the rules, setting up, playing, the menus, the
+    // keys.
     const std::vector<SeenBox> boxes = WithBoxes([&] { Key(Qt::Key_F1); }, Qt::Key_Return);
-    ASSERT_EQ(boxes.size(), 4u);
-    const char* const headings[][2] = {{"遊び方", "あそびかた"},
-                                       {"局面の並べ方", "きょくめんの ならべかた"},
-                                       {"ゲームの進め方", "ゲームの すすめかた"},
-                                       {"キー", "キー"}};
+    ASSERT_EQ(boxes.size(), 5u);
+    const char* const headings[][2] = {
+        {"遊び方", "あそびかた"},
+        {"局面の並べ方", "きょくめんの ならべかた"},
+        {"ゲームの進め方", "ゲームの すすめかた"},
+        {"メニュー、強さ、コーチ、記録", "メニュー、つよさ、コーチ、きろく"},
+        {"キー", "キー"}};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const SeenBox& part = boxes[i];
         SCOPED_TRACE(headings[i][0]);
@@ -646,7 +649,7 @@ TEST_P(VoiceNames, SaysTheBoxesAndTellsThePiecesApart) {
     // hears them: the help walked through its parts, SET's refusals, N's question in a game, and
     // both ends of a game.
     std::vector<SeenBox> boxes = WithBoxes([&] { Key(Qt::Key_F1); }, Qt::Key_Return);
-    ASSERT_EQ(boxes.size(), 4u) << "F1 showed no help in its four parts";
+    ASSERT_EQ(boxes.size(), 5u) << "F1 showed no help in its five parts";
     for (const auto& [rows, cols] :
          {std::pair{"8 ", "8"}, {"-3", "8"}, {"abc", "8"}, {"", "8"}, {"2049", "2048"}}) {
         Form->Edit1->SetText(rows);

@@ -455,7 +455,8 @@ TEST_F(Teaching, ACountBoxKeepsItsLettersAndUndoAndReturnPressesSet) {
 }
 
 // F1 anywhere: the help in its parts, the rules, setting up, playing with what 0 and *n mean and
-// why, and every key; Esc ends it at any part.
+// why, the menus with the levels, the coach and the record, and every key; Esc ends it at any
+// part.
 TEST_F(Teaching, F1ShowsTheHelpAnywhere) {
     const std::vector<platform::TWinControl*> controls{Form->Edit1, Form->Button2, Form->BoardArea};
     for (platform::TWinControl* control : controls) {
@@ -463,16 +464,20 @@ TEST_F(Teaching, F1ShowsTheHelpAnywhere) {
         control->SetFocus();
         const State was = Now();
         const auto boxes = WithBoxes([&] { Key(Qt::Key_F1); }, Qt::Key_Return);
-        ASSERT_EQ(boxes.size(), 4u);
+        ASSERT_EQ(boxes.size(), 5u);
         std::string all;
         for (const SeenBox& box : boxes) {
             EXPECT_EQ(box.Icon, QMessageBox::Information);
             EXPECT_TRUE(box.WholeTextShown);
             all += box.Text + "\n";
         }
-        for (const char* part :
-             {"遊び方", "局面の並べ方", "ゲームの進め方", "ニムの山", "値を0にする手", "Ctrl+Z",
-              "Ctrl+Y", "H：", "L：", "N：", "Enter：", "PageUp", "R で", "F1："}) {
+        for (const char* part : {"遊び方",   "局面の並べ方",  "ゲームの進め方",
+                                 "ニムの山", "値を0にする手", "F10 か",
+                                 "入門 50",  "コーチ",        "成績",
+                                 "Ctrl+Z",   "Ctrl+Y",        "H：",
+                                 "L：",      "N：",           "W：",
+                                 "Enter：",  "PageUp",        "R で",
+                                 "F10：",    "F1："}) {
             EXPECT_NE(all.find(part), std::string::npos) << part;
         }
         EXPECT_EQ(Now(), was);
