@@ -213,3 +213,26 @@ TEST_F(GameMenus, TheLanguageChangesAtOnceAndIsKept) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GameMenus, AboutTellsTheNameTheVersionWhatItIsAndTheLicence) {
+    const auto boxes = WithBoxes([&] { Choose("このゲームについて"); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, "Kelvaro's Game バージョン " KELVARO_TEST_VERSION
+                             "\n黒の駒を動かして、ニムの必勝法で打つコンピュータと戦うゲームです。"
+                             "\nMIT ライセンス");
+    EXPECT_EQ(boxes[0].Spoken.find("ケルバロズ ゲーム バージョン"), 0u) << boxes[0].Spoken;
+}
+
+TEST_F(GameMenus, QuitClosesTheWindowAndKeepsTheSettings) {
+    ASSERT_TRUE(Set("3", "5").empty());
+    Choose("終了");
+    EXPECT_FALSE(Form->Visible());
+    auto next = std::make_unique<TForm1>();
+    next->DoCreate();
+    EXPECT_EQ(next->Edit1->Text(), "3");
+    EXPECT_EQ(next->Edit2->Text(), "5");
+}
+
+} // namespace
