@@ -2,9 +2,7 @@
 // after a move that threw a win away, black's winning moves marked and read, and the record of
 // games kept under the person's data folder.
 #include "engine/nim.h"
-#include "platform/qt/accessible.h"
 #include "platform/settings.h"
-#include "tests/support/accessible_events.h"
 #include "tests/window/keyboard_fixture.h"
 #include "window/Opponent.h"
 #include "window/program.h"
@@ -19,43 +17,19 @@ namespace {
 
 using engine::Level;
 using engine::LevelTally;
-using testsupport::SeenEvent;
 
 const std::string YouWin = "Congratulation!! You Win!!";
 const std::string ComputerWins = "Computer Win!!";
 
-class Coaching : public Keyboard {
+class Coaching : public HeardKeyboard {
 protected:
     void SetUp() override {
         std::filesystem::remove_all(RecordPath().parent_path());
-        Keyboard::SetUp();
-        platform::SetAccessibleEventSink(testsupport::RecordInto(Events));
-    }
-    void TearDown() override {
-        platform::SetAccessibleEventSink(nullptr);
-        Keyboard::TearDown();
+        HeardKeyboard::SetUp();
     }
 
     static std::filesystem::path RecordPath() {
         return platform::DataFilePath(KelvaroSettingsName, "record.conf");
-    }
-
-    // What screen readers were told to say since the last call.
-    std::vector<std::string> Said() {
-        std::vector<std::string> said;
-        for (const SeenEvent& e : Events) {
-            if (e.Type == QAccessible::ObjectShow) {
-                said.push_back(e.Name);
-            }
-        }
-        Events.clear();
-        return said;
-    }
-
-    void FocusSet() {
-        QApplication::setActiveWindow(Widget());
-        Form->Button1->SetFocus();
-        ASSERT_TRUE(Form->Button1->Focused());
     }
 
     // A game on one row of three cells, to its end: black moves first and closes the gap, which
@@ -69,8 +43,6 @@ protected:
         }
         return boxes;
     }
-
-    std::vector<SeenEvent> Events;
 };
 
 TEST_F(Coaching, VSaysTheLevelWithTheValueBelowPerfect) {

@@ -53,13 +53,6 @@ protected:
         return {form.Edit1->Text(), form.Edit2->Text(), form.RadioButton2->Checked(),
                 form.Game().Position().has_value()};
     }
-
-    // The focus where Ctrl+C and Ctrl+V are the window's, not a count box's.
-    void FocusSet() {
-        QApplication::setActiveWindow(Widget());
-        Form->Button1->SetFocus();
-        ASSERT_TRUE(Form->Button1->Focused());
-    }
 };
 
 const Start FirstStart{"8", "8", false, false};

@@ -2,6 +2,8 @@
 // cursor, and the window's pixels as they are on screen.
 #pragma once
 
+#include "platform/qt/accessible.h"
+#include "tests/support/accessible_events.h"
 #include "tests/window/form_fixture.h"
 
 #include <QScreen>
@@ -23,6 +25,13 @@ protected:
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr) << "no control has the focus";
         QTest::keyClick(focused, key, modifiers);
+    }
+
+    // The focus on a control that takes no letters, where every key of the window acts.
+    void FocusSet() {
+        QApplication::setActiveWindow(Widget());
+        Form->Button1->SetFocus();
+        ASSERT_TRUE(Form->Button1->Focused());
     }
 
     void FocusBoard() {
@@ -67,4 +76,31 @@ protected:
         }
         return false;
     }
+};
+
+// The keyboard fixture that also hears what the window tells screen readers to say.
+class HeardKeyboard : public Keyboard {
+protected:
+    void SetUp() override {
+        Keyboard::SetUp();
+        platform::SetAccessibleEventSink(testsupport::RecordInto(Events));
+    }
+    void TearDown() override {
+        platform::SetAccessibleEventSink(nullptr);
+        Keyboard::TearDown();
+    }
+
+    // What screen readers were told to say since the last call.
+    std::vector<std::string> Said() {
+        std::vector<std::string> said;
+        for (const testsupport::SeenEvent& e : Events) {
+            if (e.Type == QAccessible::ObjectShow) {
+                said.push_back(e.Name);
+            }
+        }
+        Events.clear();
+        return said;
+    }
+
+    std::vector<testsupport::SeenEvent> Events;
 };

@@ -61,13 +61,6 @@ protected:
         return checked;
     }
 
-    // The focus where every key of the window acts.
-    void FocusSet() {
-        QApplication::setActiveWindow(Widget());
-        Form->Button1->SetFocus();
-        ASSERT_TRUE(Form->Button1->Focused());
-    }
-
     void Choose(const std::string& caption) {
         QAction* item = Items().at(caption);
         ASSERT_TRUE(item->isEnabled()) << caption;

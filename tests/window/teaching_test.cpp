@@ -18,36 +18,8 @@ using testsupport::SeenEvent;
 
 const std::string NotInPlay = "まだ ゲームでは ありません、さきに プレイを おしてください";
 
-class Teaching : public Keyboard {
+class Teaching : public HeardKeyboard {
 protected:
-    void SetUp() override {
-        Keyboard::SetUp();
-        platform::SetAccessibleEventSink(testsupport::RecordInto(Events));
-    }
-    void TearDown() override {
-        platform::SetAccessibleEventSink(nullptr);
-        Keyboard::TearDown();
-    }
-
-    // What screen readers were told to say since the last call.
-    std::vector<std::string> Said() {
-        std::vector<std::string> said;
-        for (const SeenEvent& e : Events) {
-            if (e.Type == QAccessible::ObjectShow) {
-                said.push_back(e.Name);
-            }
-        }
-        Events.clear();
-        return said;
-    }
-
-    // The focus on a control that takes no letters, where every key of the window acts.
-    void FocusSet() {
-        QApplication::setActiveWindow(Widget());
-        Form->Button1->SetFocus();
-        ASSERT_TRUE(Form->Button1->Focused());
-    }
-
     // The game's state as a player sees it.
     struct State {
         std::vector<std::string> Cells;
@@ -73,8 +45,6 @@ protected:
         }
         return std::nullopt;
     }
-
-    std::vector<SeenEvent> Events;
 };
 
 // A key that cannot act changes nothing on screen and says why.
