@@ -14,7 +14,6 @@
 
 namespace {
 
-using testsupport::SeenEvent;
 
 const std::string NotInPlay = "まだ ゲームでは ありません、さきに プレイを おしてください";
 
