@@ -14,7 +14,6 @@
 
 namespace {
 
-
 const std::string NotInPlay = "まだ ゲームでは ありません、さきに プレイを おしてください";
 
 class Teaching : public HeardKeyboard {

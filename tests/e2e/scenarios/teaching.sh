@@ -194,10 +194,10 @@ scenario_help() {
     expect_grid
     crop window-before 0 0 "$FORM_W" "$FORM_H"
     keys F1
-    # The help's four parts, a box each at the screen's centre, Return going on to the next; the
+    # The help's five parts, a box each at the screen's centre, Return going on to the next; the
     # last one's Return closes the help.
     local part previous=''
-    for part in rules set-up playing keys; do
+    for part in rules set-up playing menus keys; do
         await_box
         [ "$BOX" != "$previous" ] || fail "the help's part '$part' is the box before it"
         log "help part $part: box ${BW}x$BH"
