@@ -2,7 +2,8 @@
 # Orca started on the scenario's own buses, the steps marked in its log, and each step judged by
 # what Orca said between its mark and the next.
 # shellcheck shell=bash disable=SC2034  # the drivers read TITLE
-# Sourced by orca.sh (Japanese), orca_english.sh and orca_teaching.sh (English), after lib.sh.
+# Sourced by orca.sh (Japanese), orca_english.sh and orca_teaching.sh (English) and orca_menus.sh
+# (either), after lib.sh.
 #
 # Runs in a private D-Bus session (dbus-run-session), with the accessibility bus started first and
 # Orca (orca_run.py) before the game. Every step writes a mark into Orca's log, presses its keys
