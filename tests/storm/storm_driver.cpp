@@ -2,6 +2,7 @@
 #include "tests/storm/storm_driver.h"
 
 #include "engine/computer.h"
+#include "engine/record_book.h"
 #include "platform/clipboard.h"
 #include "platform/forms.h"
 #include "platform/qt/widget_access.h"
@@ -510,6 +511,14 @@ void Storm::PrintTally(double seconds, bool stoppedByTime) const {
                 "moves %ld times; %ld games entered the record, %ld of them begun by a press "
                 "the storm could not be sure of\n",
                 t.CoachYes, t.CoachNo, t.WinningMovesRead, t.GamesRecorded, t.GamesUnplaced);
+    std::string played;
+    for (std::size_t l = 0; l < engine::LevelCount; ++l) {
+        const auto level = static_cast<engine::Level>(l);
+        played += " " + std::to_string(Form->Record().Of(level, false).Played) + "/" +
+                  std::to_string(Form->Record().Of(level, true).Played);
+    }
+    std::printf("  the record's games alone and with help, beginner to perfect:%s\n",
+                played.c_str());
     std::printf("  refused: %ld texts that are no integer, %ld negative counts, %ld boards too "
                 "large, %ld positions at PLAY; %ld questions, %ld other boxes; largest board %ld "
                 "cells\n",
