@@ -377,6 +377,14 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
     case OwnKey::None:
         break;
     }
+    // In a count box Ctrl+C is the box's own copy, of its selection when it has one, which the
+    // storm does not see: a clipboard it changed holds a count's text, which is no position code.
+    const bool countBox = before.FocusOn == Focus::Rows || before.FocusOn == Focus::Cols;
+    if (countBox && event.KeyCode == Qt::Key_C && event.Modifiers == Qt::ControlModifier &&
+        seen.Clipboard != CopiedText) {
+        Copied.reset();
+        CopiedText = seen.Clipboard;
+    }
     // On the board the arrows move the cursor one cell and stop at the edges, Ctrl with Left or
     // Right takes it to the next piece of its row that way, if there is one, and Home and End take
     // it to the ends of its row; every other key leaves it where it was.
@@ -713,6 +721,7 @@ void StormChecks::CheckCopy(const Observation& seen, Problems& problems) {
     CheckNothingChanged(seen, "Ctrl+C", problems);
     if (seen.Before.Board) {
         Copied = seen.Before.Board;
+        CopiedText = seen.Clipboard;
         ++Counted.Copies;
     }
 }
@@ -777,10 +786,10 @@ void StormChecks::CheckHint(const Observation& seen, Problems& problems) {
     }
     Snapshot moved = before;
     moved.Cursor = cursor;
-    const Observation expected{seen.Event,   seen.Done,          moved,
-                               seen.After,   seen.Boxes,         seen.Painted,
-                               seen.Presses, seen.Answered,      seen.SameCounts,
-                               seen.Changed, seen.ComputerDraws, seen.MistakeDraws};
+    const Observation expected{
+        seen.Event,         seen.Done,         moved,         seen.After,      seen.Boxes,
+        seen.Painted,       seen.Presses,      seen.Answered, seen.SameCounts, seen.Changed,
+        seen.ComputerDraws, seen.MistakeDraws, seen.Clipboard};
     CheckNothingChanged(expected, "H", problems);
 }
 

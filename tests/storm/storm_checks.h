@@ -77,6 +77,8 @@ struct Observation {
     // in order.
     std::vector<std::int32_t> ComputerDraws;
     std::vector<std::int32_t> MistakeDraws;
+    // The clipboard's text after the key Ctrl+C; empty after any other event.
+    std::string Clipboard;
 };
 
 bool SameBoard(const std::optional<engine::Board>& a, const std::optional<engine::Board>& b);
@@ -172,6 +174,9 @@ public:
     // The board the last Ctrl+C put on the clipboard, which the storm started empty; a paste
     // must bring back exactly this board.
     std::optional<engine::Board> Copied;
+    // The clipboard's text as the last Ctrl+C left it, so that a count box's own copy shows by
+    // changing it.
+    std::string CopiedText;
     RecordedGame Recorded;
 
 private:

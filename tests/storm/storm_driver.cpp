@@ -598,7 +598,7 @@ bool Storm::Run() {
         const bool answered = Settle();
         Closer.QuestionPress.clear();
         phase(Spent.Settle);
-        Observation seen{event, done, Before, After, {}, false, 0, true, false, {}, {}, {}};
+        Observation seen{event, done, Before, After, {}, false, 0, true, false, {}, {}, {}, {}};
         seen.Boxes = Closer.Take();
         Problems problems = Closer.TakeProblems();
         Take(After);
@@ -613,6 +613,10 @@ bool Storm::Run() {
         }
         seen.ComputerDraws = ComputerDraws;
         seen.MistakeDraws = MistakeDraws;
+        if (event.Kind == EventKind::Key && event.KeyCode == Qt::Key_C &&
+            event.Modifiers == Qt::ControlModifier) {
+            seen.Clipboard = platform::ClipboardText();
+        }
         phase(Spent.Snapshots);
 
         Checks.CheckEvent(seen, problems);
