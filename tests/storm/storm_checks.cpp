@@ -2,12 +2,15 @@
 #include "tests/storm/storm_checks.h"
 
 #include "engine/board.h"
+#include "engine/computer.h"
 #include "engine/nim.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/sysutils.h"
 #include "tests/storm/storm_model.h"
+#include "tests/support/scripted_random.h"
 #include "window/BoardView.h"
+#include "window/Opponent.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,7 +32,18 @@ bool SameCells(const engine::Board& a, const std::optional<engine::Board>& b) {
 // The window's own keys act wherever the focus is, except in a count box, where letters are text
 // and Ctrl+Z and its siblings the box's undo and redo. Return there is SET, which the focus
 // checks of CheckKey try.
-enum class OwnKey { None, TakeBack, Replay, Hint, LastMove, RandomPosition, Copy, Paste, Help };
+enum class OwnKey {
+    None,
+    TakeBack,
+    Replay,
+    Hint,
+    WinningMoves,
+    LastMove,
+    RandomPosition,
+    Copy,
+    Paste,
+    Help
+};
 
 OwnKey OwnKeyOf(const StormEvent& event, Focus focus) {
     if (event.KeyCode == Qt::Key_F1) {
@@ -47,6 +61,8 @@ OwnKey OwnKeyOf(const StormEvent& event, Focus focus) {
         return ctrl && !shift ? OwnKey::Replay : OwnKey::None;
     case Qt::Key_H:
         return ctrl ? OwnKey::None : OwnKey::Hint;
+    case Qt::Key_W:
+        return ctrl ? OwnKey::None : OwnKey::WinningMoves;
     case Qt::Key_L:
         return ctrl ? OwnKey::None : OwnKey::LastMove;
     case Qt::Key_N:
@@ -57,6 +73,41 @@ OwnKey OwnKeyOf(const StormEvent& event, Focus focus) {
         return ctrl && !shift ? OwnKey::Paste : OwnKey::None;
     default:
         return OwnKey::None;
+    }
+}
+
+bool EndBox(const SeenBox& box) {
+    return box.Icon == QMessageBox::NoIcon && (box.Text == YouWin || box.Text == ComputerWins);
+}
+
+long EndBoxes(const std::vector<SeenBox>& boxes) {
+    return static_cast<long>(std::count_if(boxes.begin(), boxes.end(), EndBox));
+}
+
+std::string MoveText(const std::optional<engine::Move>& move) {
+    if (!move) {
+        return "no move";
+    }
+    return "row " + std::to_string(move->FromRow) + " from column " +
+           std::to_string(move->FromCol) + " to column " + std::to_string(move->ToCol);
+}
+
+std::string TallyText(const engine::LevelTally& tally) {
+    return "played " + std::to_string(tally.Played) + ", won " + std::to_string(tally.Won) +
+           ", lost " + std::to_string(tally.Lost) + ", streak " + std::to_string(tally.Streak) +
+           ", best streak " + std::to_string(tally.BestStreak);
+}
+
+// A game counted as the record's rules say: a win lengthens the streak, a loss ends it.
+void CountGame(engine::LevelTally& tally, bool won) {
+    ++tally.Played;
+    if (won) {
+        ++tally.Won;
+        ++tally.Streak;
+        tally.BestStreak = std::max(tally.BestStreak, tally.Streak);
+    } else {
+        ++tally.Lost;
+        tally.Streak = 0;
     }
 }
 
@@ -122,10 +173,33 @@ SetOutcome ExpectedSet(const std::string& rowsText, const std::string& colsText)
 }
 
 void StormChecks::CheckEvent(const Observation& seen, Problems& problems) {
+    const StormEvent& event = seen.Event;
+    Expected = {};
+    TakenBackRound.reset();
     CheckEventItself(seen, problems);
-    if (seen.Event.Kind != EventKind::Key ||
-        OwnKeyOf(seen.Event, seen.Before.FocusOn) == OwnKey::None) {
+    if (event.Kind != EventKind::Key || OwnKeyOf(event, seen.Before.FocusOn) == OwnKey::None) {
         FollowLine(seen);
+    }
+    // A click on the panel is left to the invariants, and may have pressed PLAY once, twice or
+    // not at all, and so may Return on PLAY: each end box it showed may or may not be the first
+    // of its game, and the game after it is one the storm cannot be sure of.
+    const bool panelClick =
+        seen.Done.Ran && seen.Done.Where == Target::Panel &&
+        (event.Kind == EventKind::Click || event.Kind == EventKind::DoubleClick ||
+         event.Kind == EventKind::CellClick);
+    const bool onPlay =
+        panelClick && event.Button == Qt::LeftButton && PlayButton.contains(seen.Done.At);
+    const bool returnOnPlay = event.Kind == EventKind::Key && event.KeyCode == Qt::Key_Return &&
+                              seen.Before.FocusOn == Focus::PlayButton;
+    const long ends = EndBoxes(seen.Boxes);
+    if (onPlay || returnOnPlay || (panelClick && ends > 0)) {
+        Expected = {};
+        Expected.Unsure = ends;
+        Recorded.Known = false;
+    }
+    CheckRecord(seen, problems);
+    if (seen.After.Playing == 0) {
+        Recorded = {};
     }
 }
 
@@ -161,6 +235,12 @@ void StormChecks::CheckEventItself(const Observation& seen, Problems& problems) 
                                std::to_string(cursor.Row) + ", " + std::to_string(cursor.Col) +
                                ")");
         }
+    }
+    if (event.Kind != EventKind::Setting &&
+        (after.Level != before.Level || after.Coach != before.Coach ||
+         after.ShowingWins != before.ShowingWins)) {
+        problems.push_back("the level, the coach or the winning moves' marks changed by no choice "
+                           "of theirs");
     }
     if (!done.Ran) {
         if (presses != 0 || !boxes.empty() || !SameBoard(before.Board, after.Board)) {
@@ -248,6 +328,9 @@ void StormChecks::CheckEventItself(const Observation& seen, Problems& problems) 
         }
         noBoxes("a repaint");
         return;
+    case EventKind::Setting:
+        CheckSetting(seen, problems);
+        return;
     }
 }
 
@@ -273,6 +356,9 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
         // to the cells; a hint takes the keyboard cursor to the hinted piece.
         CheckHint(seen, problems);
         return;
+    case OwnKey::WinningMoves:
+        CheckWinningMoves(seen, problems);
+        return;
     case OwnKey::LastMove:
         CheckNothingChanged(seen, "L", problems);
         return;
@@ -290,6 +376,14 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
         return;
     case OwnKey::None:
         break;
+    }
+    // In a count box Ctrl+C is the box's own copy, of its selection when it has one, which the
+    // storm does not see: a clipboard it changed holds a count's text, which is no position code.
+    const bool countBox = before.FocusOn == Focus::Rows || before.FocusOn == Focus::Cols;
+    if (countBox && event.KeyCode == Qt::Key_C && event.Modifiers == Qt::ControlModifier &&
+        seen.Clipboard != CopiedText) {
+        Copied.reset();
+        CopiedText = seen.Clipboard;
     }
     // On the board the arrows move the cursor one cell and stop at the edges, Ctrl with Left or
     // Right takes it to the next piece of its row that way, if there is one, and Home and End take
@@ -364,11 +458,20 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
         nothing.push_back("left the radio buttons reading both the same");
     }
     if (nothing.empty()) {
+        // Space presses PLAY, which starts the game again from the board as it stands without a
+        // sign when black moves first in a game under way: a new game all the same.
+        if (before.FocusOn == Focus::PlayButton && event.KeyCode == Qt::Key_Space && before.Board &&
+            !engine::ValidatePosition(*before.Board)) {
+            Recorded = {};
+        }
         return;
     }
-    // It did something: try what the focused control does, keeping the tally only for the one
-    // that matches.
+    // It did something: try what the focused control does, keeping the tally and what the
+    // record is to count only for the one that matches.
     const Tally counted = Counted;
+    const RecordedGame recorded = Recorded;
+    const RecordChange expected = Expected;
+    const std::optional<LinePoint> takenBack = TakenBackRound;
     std::vector<Problems> tried;
     const auto attempt = [&](const auto& check) {
         Problems found;
@@ -378,6 +481,9 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
             return true;
         }
         Counted = counted;
+        Recorded = recorded;
+        Expected = expected;
+        TakenBackRound = takenBack;
         tried.push_back(std::move(found));
         return false;
     };
@@ -440,10 +546,17 @@ void StormChecks::CheckKey(const Observation& seen, Problems& problems) {
 }
 
 void StormChecks::CheckNothingChanged(const Observation& seen, const char* by, Problems& problems) {
+    CheckQuiet(
+        seen, std::string("the key ") + by + " with the focus on " + FocusName(seen.Before.FocusOn),
+        problems);
+}
+
+void StormChecks::CheckQuiet(const Observation& seen, const std::string& what, Problems& problems) {
     const Snapshot& before = seen.Before;
     const Snapshot& after = seen.After;
-    const std::string what =
-        std::string("the key ") + by + " with the focus on " + FocusName(before.FocusOn);
+    if (!seen.ComputerDraws.empty() || !seen.MistakeDraws.empty()) {
+        problems.push_back(what + " drew from the computer's random sources");
+    }
     if (!SameBoard(before.Board, after.Board) || after.Playing != before.Playing ||
         after.Endgame != before.Endgame) {
         problems.push_back(what + " changed the game's state");
@@ -466,6 +579,10 @@ void StormChecks::CheckNothingChanged(const Observation& seen, const char* by, P
 // faces there in the status label, no box.
 void StormChecks::CheckTakeBack(const Observation& seen, Problems& problems) {
     const Snapshot& after = seen.After;
+    // A round taken back always moves black's piece back, and is help in the game's record.
+    if (!SameBoard(seen.Before.Board, after.Board)) {
+        Recorded.Assisted = true;
+    }
     if (seen.Before.Playing == 0 || (Line.Known && Line.At == 0)) {
         CheckNothingChanged(
             seen, seen.Before.Playing == 0 ? "Ctrl+Z before PLAY" : "Ctrl+Z at the game's start",
@@ -604,6 +721,7 @@ void StormChecks::CheckCopy(const Observation& seen, Problems& problems) {
     CheckNothingChanged(seen, "Ctrl+C", problems);
     if (seen.Before.Board) {
         Copied = seen.Before.Board;
+        CopiedText = seen.Clipboard;
         ++Counted.Copies;
     }
 }
@@ -649,6 +767,10 @@ void StormChecks::CheckHint(const Observation& seen, Problems& problems) {
     CellRef cursor = before.Cursor;
     if (before.Board && before.Playing != 0 && !before.GameOver && BlackHasMove(*before.Board)) {
         const std::int32_t nim = NimValue(*before.Board);
+        // A hint given is help in the game's record.
+        if (nim != 0) {
+            Recorded.Assisted = true;
+        }
         for (std::int32_t r = 0; nim != 0 && r < before.Board->RowCount; ++r) {
             const RowPieces row = CountRow(*before.Board, r);
             const std::int32_t gap = (row.B < row.W ? row.W - row.B : row.B - row.W) - 1;
@@ -664,10 +786,109 @@ void StormChecks::CheckHint(const Observation& seen, Problems& problems) {
     }
     Snapshot moved = before;
     moved.Cursor = cursor;
-    const Observation expected{seen.Event,      seen.Done,    moved,        seen.After,
-                               seen.Boxes,      seen.Painted, seen.Presses, seen.Answered,
-                               seen.SameCounts, seen.Changed};
+    const Observation expected{
+        seen.Event,         seen.Done,         moved,         seen.After,      seen.Boxes,
+        seen.Painted,       seen.Presses,      seen.Answered, seen.SameCounts, seen.Changed,
+        seen.ComputerDraws, seen.MistakeDraws, seen.Clipboard};
     CheckNothingChanged(expected, "H", problems);
+}
+
+// W reads black's winning moves out and changes nothing; on black's turn in a game that is not
+// over it has shown them, which is help in the game's record.
+void StormChecks::CheckWinningMoves(const Observation& seen, Problems& problems) {
+    CheckNothingChanged(seen, "W", problems);
+    const Snapshot& before = seen.Before;
+    if (before.Board && before.Playing != 0 && !before.GameOver && BlackHasMove(*before.Board)) {
+        Recorded.Assisted = true;
+        ++Counted.WinningMovesRead;
+    }
+}
+
+// The setting chosen holds from now on, the others stay, and nothing of the game changes: the
+// level acts from the computer's next turn, and the marks lie over the board, never in the form's
+// image, which the square check holds to the cells.
+void StormChecks::CheckSetting(const Observation& seen, Problems& problems) {
+    const StormEvent& event = seen.Event;
+    const Snapshot& before = seen.Before;
+    const Snapshot& after = seen.After;
+    engine::Level level = before.Level;
+    bool coach = before.Coach;
+    bool shown = before.ShowingWins;
+    switch (event.Setting) {
+    case SettingKind::Level:
+        level = event.Level;
+        ++Counted.LevelsChosen;
+        break;
+    case SettingKind::Coach:
+        coach = !coach;
+        ++Counted.CoachSwitched;
+        break;
+    case SettingKind::WinningMoves:
+        shown = !shown;
+        ++Counted.WinningMovesSwitched;
+        break;
+    }
+    const std::string what = Describe(event);
+    if (after.Level != level) {
+        problems.push_back(what + ": the computer plays at " + engine::LevelKey(after.Level) +
+                           ", not " + engine::LevelKey(level));
+    }
+    if (after.Coach != coach || after.ShowingWins != shown) {
+        problems.push_back(what + ": the coach is " + (after.Coach ? "on" : "off") +
+                           " and the marks " + (after.ShowingWins ? "on" : "off") + ", not " +
+                           (coach ? "on" : "off") + " and " + (shown ? "on" : "off"));
+    }
+    CheckQuiet(seen, what, problems);
+}
+
+// Every level's counts add up after any event, and only the games the event ended for the first
+// time since their PLAY were added, each to its level and kind, once.
+void StormChecks::CheckRecord(const Observation& seen, Problems& problems) {
+    const engine::RecordBook& before = seen.Before.Record;
+    const engine::RecordBook& after = seen.After.Record;
+    std::array<std::array<engine::LevelTally, 2>, engine::LevelCount> expected{};
+    for (std::size_t l = 0; l < engine::LevelCount; ++l) {
+        for (const bool assisted : {false, true}) {
+            expected[l][assisted ? 1 : 0] = before.Of(static_cast<engine::Level>(l), assisted);
+        }
+    }
+    for (const CountedGame& game : Expected.Games) {
+        CountGame(expected[static_cast<std::size_t>(game.Level)][game.Assisted ? 1 : 0], game.Won);
+    }
+    long unsure = 0;
+    for (std::size_t l = 0; l < engine::LevelCount; ++l) {
+        for (const bool assisted : {false, true}) {
+            const auto level = static_cast<engine::Level>(l);
+            const engine::LevelTally& tally = after.Of(level, assisted);
+            const std::string which = std::string("the record of ") + engine::LevelKey(level) +
+                                      (assisted ? " games with help" : " games alone");
+            if (tally.Played < 0 || tally.Won < 0 || tally.Lost < 0 || tally.Streak < 0 ||
+                tally.Won + tally.Lost != tally.Played || tally.Streak > tally.BestStreak ||
+                tally.BestStreak > tally.Won) {
+                problems.push_back(which + " does not add up: " + TallyText(tally));
+            }
+            Counted.GamesRecorded += tally.Played - before.Of(level, assisted).Played;
+            const engine::LevelTally& want = expected[l][assisted ? 1 : 0];
+            if (tally == want) {
+                continue;
+            }
+            // A game the storm cannot place may have been counted here.
+            const std::int64_t games = tally.Played - want.Played;
+            if (games > 0 && tally.Won >= want.Won && tally.Lost >= want.Lost &&
+                (tally.Won - want.Won) + (tally.Lost - want.Lost) == games) {
+                unsure += games;
+                continue;
+            }
+            problems.push_back(which + " went from " + TallyText(before.Of(level, assisted)) +
+                               " to " + TallyText(tally) + ", not to " + TallyText(want));
+        }
+    }
+    Counted.GamesUnplaced += unsure;
+    if (unsure > Expected.Unsure) {
+        problems.push_back(std::to_string(unsure - Expected.Unsure) +
+                           " more games entered the record than the boxes that ended a game for "
+                           "the first time");
+    }
 }
 
 void StormChecks::CheckHelp(const Observation& seen, Problems& problems) {
@@ -684,8 +905,11 @@ void StormChecks::CheckHelp(const Observation& seen, Problems& problems) {
 
 LinePoint StormChecks::PointOf(const Observation& seen) const {
     LinePoint point{*seen.After.Board, seen.After.Endgame, seen.After.Status, !seen.Painted, {}};
+    // The coach asks only when the move is first made, never when it is played again.
     for (const SeenBox& box : seen.Boxes) {
-        point.Boxes.push_back(box.Text);
+        if (box.Icon != QMessageBox::Question) {
+            point.Boxes.push_back(box.Text);
+        }
     }
     return point;
 }
@@ -708,6 +932,14 @@ void StormChecks::FollowLine(const Observation& seen) {
         }
     };
     const auto round = [&] {
+        // The coach's Yes left the board as it was, and the round among those taken back.
+        if (TakenBackRound) {
+            if (Line.Known) {
+                Line.Points.resize(Line.At + 1);
+                Line.Points.push_back(*TakenBackRound);
+            }
+            return;
+        }
         if (before.Playing == 1 && !SameBoard(before.Board, after.Board) && Line.Known) {
             Line.Points.resize(Line.At + 1);
             Line.Points.push_back(PointOf(seen));
@@ -821,7 +1053,16 @@ void StormChecks::CheckClick(const Observation& seen, const Performed& done, Pro
     if (after.Playing != 1) {
         problems.push_back("a move left play mode");
     }
-    CheckTurn(seen, faced, before.Endgame, problems);
+    // A move made with the coach watching or the winning moves shown is made with help; the
+    // coach asks about one that threw a win away, naming the first it missed.
+    if (before.Coach || before.ShowingWins) {
+        Recorded.Assisted = true;
+    }
+    std::optional<engine::Move> missed;
+    if (before.Coach && NimValue(board) != 0 && NimValue(faced) != 0) {
+        missed = FirstWinningBlackMove(board);
+    }
+    CheckTurn(seen, faced, before.Endgame, missed, problems);
 }
 
 void StormChecks::CheckSet(const Observation& seen, const StormEvent& event, Problems& problems) {
@@ -926,6 +1167,7 @@ void StormChecks::CheckPlay(const Observation& seen, Problems& problems) {
         return;
     }
     ++Counted.GamesStarted;
+    Recorded = {};
     if (after.Playing != 1) {
         problems.push_back("PLAY accepted a valid position but did not enter play mode");
     }
@@ -938,21 +1180,26 @@ void StormChecks::CheckPlay(const Observation& seen, Problems& problems) {
         }
         return;
     }
-    CheckTurn(seen, *before.Board, 0, problems);
+    CheckTurn(seen, *before.Board, 0, std::nullopt, problems);
 }
 
-// The computer's turn from the position it faced to the one it left: one legal white move, a
-// winning one whenever one exists, or the human's win when white cannot move; then the
-// computer's win when black cannot move, else the endgame flag and the nim value in the label.
+// The computer's turn from the position it faced to the one it left: one legal white move, the
+// one its level chooses with the values its sources handed out, or the human's win when white
+// cannot move; then the computer's win when black cannot move, else the endgame flag and the nim
+// value in the label; then the coach's question. Esc answers it No, leaving the board as the
+// answer left it; Yes takes the round back, so that the board, the flags and the label are those
+// black moved from, and the answer is known only from the draws. The first box that ends a game
+// enters it in the record.
 void StormChecks::CheckTurn(const Observation& seen, const engine::Board& faced,
-                            std::uint8_t endgameBefore, Problems& problems) {
+                            std::uint8_t endgameBefore, const std::optional<engine::Move>& coach,
+                            Problems& problems) {
+    const Snapshot& before = seen.Before;
     const Snapshot& after = seen.After;
     const std::vector<SeenBox>& boxes = seen.Boxes;
     const bool painted = seen.Painted;
     std::size_t next = 0;
-    const auto expectBox = [&](const std::string& text) {
-        if (next >= boxes.size() || boxes[next].Text != text ||
-            boxes[next].Icon != QMessageBox::NoIcon) {
+    const auto expectBox = [&](const std::string& text, QMessageBox::Icon icon) {
+        if (next >= boxes.size() || boxes[next].Text != text || boxes[next].Icon != icon) {
             problems.push_back("expected the message \"" + text + "\", saw " +
                                (next < boxes.size() ? "\"" + boxes[next].Text + "\"" : "none"));
         }
@@ -963,15 +1210,33 @@ void StormChecks::CheckTurn(const Observation& seen, const engine::Board& faced,
         problems.push_back("the computer's turn replaced the board");
         return;
     }
-    const engine::Board& left = *after.Board;
-    if (!WhiteHasMove(faced)) {
-        expectBox(YouWin);
-        if (left.Cells != faced.Cells) {
+    ++Counted.TurnsAtLevel[static_cast<std::size_t>(before.Level)];
+    const bool whiteMoves = WhiteHasMove(faced);
+    const bool takenBack = coach && seen.Event.AnswerYes;
+    bool mistake = false;
+    const std::optional<std::optional<engine::Move>> chosen =
+        ChosenAnswer(seen, faced, endgameBefore, mistake, problems);
+    // The position the answer left, which after the coach's Yes is on the board no longer.
+    const engine::Board* left = &*after.Board;
+    engine::Board answered;
+    std::optional<engine::Move> answer;
+    if (takenBack) {
+        if (!chosen) {
+            return;
+        }
+        answer = *chosen;
+        left = &faced;
+        if (answer) {
+            answered = faced;
+            engine::ApplyMove(answered, *answer);
+            left = &answered;
+        }
+    } else if (!whiteMoves) {
+        if (left->Cells != faced.Cells) {
             problems.push_back("white had no move, yet the computer changed the board");
         }
     } else {
-        ++Counted.ComputerMoves;
-        const std::vector<std::size_t> changed = ChangedCells(faced, left);
+        const std::vector<std::size_t> changed = ChangedCells(faced, *left);
         const auto columns = static_cast<std::size_t>(faced.ColCount);
         bool oneMove = changed.size() == 2 && changed[0] / columns == changed[1] / columns;
         if (oneMove) {
@@ -983,40 +1248,138 @@ void StormChecks::CheckTurn(const Observation& seen, const engine::Board& faced,
             }
             const auto fromCol = static_cast<std::int32_t>(from % columns);
             const auto toCol = static_cast<std::int32_t>(to % columns);
-            oneMove = faced.Cells[from] == engine::White && left.Cells[from] == engine::Empty &&
-                      faced.Cells[to] == engine::Empty && left.Cells[to] == engine::White &&
+            oneMove = faced.Cells[from] == engine::White && left->Cells[from] == engine::Empty &&
+                      faced.Cells[to] == engine::Empty && left->Cells[to] == engine::White &&
                       fromCol == row.W && (toCol > row.B) == (row.W > row.B);
+            if (oneMove) {
+                answer = engine::Move{fromCol, r, toCol, r};
+            }
         }
         if (!oneMove) {
             problems.push_back("the computer's answer changed " + std::to_string(changed.size()) +
                                " cells and is no legal white move");
         }
-        const std::int32_t facedValue = NimValue(faced);
-        if (oneMove && facedValue != 0 && NimValue(left) != 0) {
-            problems.push_back("facing nim value " + std::to_string(facedValue) +
-                               " the computer left " + std::to_string(NimValue(left)) +
-                               " instead of a winning 0");
+    }
+    if (whiteMoves) {
+        ++Counted.ComputerMoves;
+        if (mistake) {
+            ++Counted.Mistakes;
         }
     }
-    if (!BlackHasMove(left)) {
-        expectBox(ComputerWins);
-        if (after.Endgame != endgameBefore) {
-            problems.push_back("the computer's win changed the endgame flag");
+    const std::string at =
+        std::string("at ") + engine::LevelKey(before.Level) + " the computer's turn";
+    if (chosen && !takenBack && whiteMoves == answer.has_value() && answer != *chosen) {
+        problems.push_back(at + (mistake ? ", a random one," : "") + " played " + MoveText(answer) +
+                           ", not " + MoveText(*chosen));
+    }
+    // Its usual choice wins whenever it can: after it black faces a value of 0.
+    const std::int32_t facedValue = NimValue(faced);
+    if (!mistake && answer && facedValue != 0 && NimValue(*left) != 0) {
+        problems.push_back(at + " faced nim value " + std::to_string(facedValue) + " and left " +
+                           std::to_string(NimValue(*left)) + " instead of a winning 0");
+    }
+    if (!whiteMoves) {
+        expectBox(YouWin, QMessageBox::NoIcon);
+    }
+    const bool blackStuck = !BlackHasMove(*left);
+    const std::uint8_t endgame =
+        blackStuck ? endgameBefore : (AllSideBySide(*left) ? 1 : endgameBefore);
+    if (blackStuck) {
+        expectBox(ComputerWins, QMessageBox::NoIcon);
+    }
+    if (takenBack) {
+        const std::string what = "the coach's Yes";
+        if (!SameCells(*before.Board, after.Board)) {
+            problems.push_back(what + " did not give back the position black moved from");
         }
-    } else {
-        const std::uint8_t endgame = AllSideBySide(left) ? 1 : endgameBefore;
-        if (after.Endgame != endgame) {
-            problems.push_back("the endgame flag is " + std::to_string(after.Endgame) +
-                               " after the computer's turn, not " + std::to_string(endgame));
+        if (after.Endgame != endgameBefore || after.GameOver != before.GameOver) {
+            problems.push_back(what + " did not give back the flags black moved with");
         }
-        if (!painted && after.Status != engine::StatusText(NimValue(left))) {
-            problems.push_back("the status label reads \"" + after.Status + "\", not \"" +
-                               engine::StatusText(NimValue(left)) + "\"");
+        const std::string value = engine::StatusText(NimValue(*before.Board));
+        if (!painted && after.Status != value) {
+            problems.push_back(what + " left the status label at \"" + after.Status + "\", not \"" +
+                               value + "\"");
         }
+    } else if (after.Endgame != endgame) {
+        problems.push_back("the endgame flag is " + std::to_string(after.Endgame) +
+                           " after the computer's turn, not " + std::to_string(endgame));
+    } else if (!blackStuck && !painted && after.Status != engine::StatusText(NimValue(*left))) {
+        problems.push_back("the status label reads \"" + after.Status + "\", not \"" +
+                           engine::StatusText(NimValue(*left)) + "\"");
+    }
+    if (coach) {
+        expectBox(MissedWinText(*coach).Resolved(), QMessageBox::Question);
+        ++(takenBack ? Counted.CoachYes : Counted.CoachNo);
     }
     for (; next < boxes.size(); ++next) {
         problems.push_back("the computer's turn showed the extra box \"" + boxes[next].Text + "\"");
     }
+    // The round taken back can be played again, and then shows what it showed now, but for the
+    // coach's question.
+    if (takenBack) {
+        TakenBackRound = LinePoint{*left, endgame, engine::StatusText(NimValue(*left)), false, {}};
+        for (const SeenBox& box : boxes) {
+            if (box.Icon != QMessageBox::Question) {
+                TakenBackRound->Boxes.push_back(box.Text);
+            }
+        }
+    }
+    // The record counts a game at the level of the easiest turn the computer played in it.
+    if (Recorded.Known && before.Level < Recorded.Easiest) {
+        Recorded.Easiest = before.Level;
+    }
+    if (!whiteMoves || blackStuck) {
+        if (!Recorded.Known) {
+            ++Expected.Unsure;
+        } else if (!Recorded.Ended) {
+            Expected.Games.push_back({Recorded.Easiest, Recorded.Assisted, !whiteMoves});
+        }
+        Recorded.Known = true;
+        Recorded.Ended = true;
+    }
+}
+
+// The computer draws one value from its own source each turn, and chooses as ComputerMove does
+// with it. Below Perfect it then draws one from its levels' source, and when that falls within
+// the level's chance a second, which picks white's legal move at that place in their list. None,
+// with the reason in problems, when the draws were not those.
+std::optional<std::optional<engine::Move>>
+StormChecks::ChosenAnswer(const Observation& seen, const engine::Board& faced,
+                          std::uint8_t endgameBefore, bool& mistake, Problems& problems) {
+    const engine::Level level = seen.Before.Level;
+    const std::string at = std::string("at ") + engine::LevelKey(level) + " the computer's turn";
+    mistake = false;
+    if (seen.ComputerDraws.size() != 1) {
+        problems.push_back(at + " drew " + std::to_string(seen.ComputerDraws.size()) +
+                           " values from its random source, not one");
+        return std::nullopt;
+    }
+    const std::vector<std::int32_t>& slips = seen.MistakeDraws;
+    if (level == engine::Level::Perfect) {
+        if (!slips.empty()) {
+            problems.push_back(at + " drew from the levels' source");
+            return std::nullopt;
+        }
+    } else {
+        const bool slip = !slips.empty() && slips.front() % 100 < engine::MistakeChance(level);
+        if (slips.size() != (slip ? 2u : 1u)) {
+            problems.push_back(at + " drew " + std::to_string(slips.size()) +
+                               " values from the levels' source" +
+                               (slips.empty() ? "" : ", the first " + std::to_string(slips[0])));
+            return std::nullopt;
+        }
+        if (slip) {
+            const std::int64_t moves = WhiteMoveCount(faced);
+            std::optional<engine::Move> random;
+            if (moves > 0) {
+                random = WhiteMoveAt(faced, slips[1] % moves);
+            }
+            mistake = random.has_value();
+            return std::make_optional(random);
+        }
+    }
+    testsupport::ScriptedRandom drawn({seen.ComputerDraws.front()});
+    return std::make_optional(engine::ComputerMove(faced, endgameBefore != 0, drawn));
 }
 
 // Each check looks at what the event changed: the cells were valid and the rows of a game whole
@@ -1154,6 +1517,8 @@ void StormChecks::Count(const Observation& seen) {
     case EventKind::Key:
         ++Counted.Keys;
         break;
+    case EventKind::Setting:
+        break;
     }
     if (seen.After.Board) {
         Counted.LargestBoard =
@@ -1163,6 +1528,8 @@ void StormChecks::Count(const Observation& seen) {
         const auto has = [&](const char* part) { return box.Text.find(part) != std::string::npos; };
         if (box.Icon == QMessageBox::Information) {
             ++Counted.HelpBoxes;
+        } else if (box.Icon == QMessageBox::Question) {
+            ++Counted.Questions;
         } else if (box.Text == YouWin) {
             ++Counted.HumanWins;
         } else if (box.Text == ComputerWins) {

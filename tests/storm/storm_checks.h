@@ -4,6 +4,8 @@
 // painted) and say what broke, so that they can be read against the game's rules on their own.
 #pragma once
 
+#include "engine/record_book.h"
+#include "engine/teaching.h"
 #include "tests/storm/storm_events.h"
 #include "tests/support/box_watch.h"
 #include "window/UKelvaro.h"
@@ -42,6 +44,10 @@ struct Snapshot {
     bool Visible = false;
     bool CursorShown = false; // what the form says of its keyboard cursor
     CellRef Cursor{0, 0};
+    engine::Level Level = engine::DefaultLevel;
+    bool Coach = false;
+    bool ShowingWins = false; // black's winning moves marked on the board
+    engine::RecordBook Record;
 };
 
 // Where a click landed: on the form itself, on the panel of controls, or on nothing.
@@ -67,6 +73,12 @@ struct Observation {
     // Both states have a board of the same counts, and these cells (row-major) differ.
     bool SameCounts = false;
     std::vector<std::size_t> Changed;
+    // The values the computer's random source and its levels' own handed out during the event,
+    // in order.
+    std::vector<std::int32_t> ComputerDraws;
+    std::vector<std::int32_t> MistakeDraws;
+    // The clipboard's text after the key Ctrl+C; empty after any other event.
+    std::string Clipboard;
 };
 
 bool SameBoard(const std::optional<engine::Board>& a, const std::optional<engine::Board>& b);
@@ -90,7 +102,14 @@ struct Tally {
     long HumanWins = 0, ComputerWinsCount = 0;
     long TakeBacks = 0, Replays = 0, RandomPositions = 0, HelpBoxes = 0;
     long Copies = 0, Pastes = 0;
-    long NotANumber = 0, Negative = 0, TooLarge = 0, PositionRefused = 0, OtherBoxes = 0;
+    long LevelsChosen = 0, CoachSwitched = 0, WinningMovesSwitched = 0;
+    std::array<long, engine::LevelCount> TurnsAtLevel{}; // the computer's turns at each level
+    long Mistakes = 0, CoachYes = 0, CoachNo = 0, WinningMovesRead = 0;
+    // The games the record counted, and those of them whose PLAY the storm could not be sure of,
+    // which it could not hold to one level and kind.
+    long GamesRecorded = 0, GamesUnplaced = 0;
+    long NotANumber = 0, Negative = 0, TooLarge = 0, PositionRefused = 0, Questions = 0;
+    long OtherBoxes = 0;
 };
 
 // The game since its PLAY as the storm saw it: what black faced at each point, the start and
@@ -111,6 +130,33 @@ struct GameLine {
     std::size_t At = 0; // the point on the board; those after it were taken back
 };
 
+// The game since its PLAY as its record will count it: once, at the first box that ends it, for
+// the easiest level the computer played any of its turns at, among the assisted games when help
+// was used before that box.
+struct RecordedGame {
+    // False after a press that may or may not have been PLAY, such as one on its button's edge:
+    // whether the game was counted already, its level and its help are then unknown, until a box
+    // ends it or a PLAY that is sure starts another.
+    bool Known = true;
+    bool Ended = false;
+    engine::Level Easiest = engine::Level::Perfect;
+    bool Assisted = false;
+};
+
+// A game the event must have added to the record.
+struct CountedGame {
+    engine::Level Level = engine::Level::Perfect;
+    bool Assisted = false;
+    bool Won = false;
+};
+
+// What the event must have added to the record: these games, and at most Unsure more of games
+// whose start the storm could not be sure of.
+struct RecordChange {
+    std::vector<CountedGame> Games;
+    long Unsure = 0;
+};
+
 class StormChecks {
 public:
     // What the event must have done to the game, and that it did nothing else.
@@ -128,6 +174,10 @@ public:
     // The board the last Ctrl+C put on the clipboard, which the storm started empty; a paste
     // must bring back exactly this board.
     std::optional<engine::Board> Copied;
+    // The clipboard's text as the last Ctrl+C left it, so that a count box's own copy shows by
+    // changing it.
+    std::string CopiedText;
+    RecordedGame Recorded;
 
 private:
     void CheckEventItself(const Observation& seen, Problems& problems);
@@ -136,8 +186,22 @@ private:
     void CheckClick(const Observation& seen, const Performed& done, Problems& problems);
     void CheckSet(const Observation& seen, const StormEvent& event, Problems& problems);
     void CheckPlay(const Observation& seen, Problems& problems);
+    // coach: the winning move the coach's box must name after the answer, when black's move
+    // threw one away with the coach on.
     void CheckTurn(const Observation& seen, const engine::Board& faced, std::uint8_t endgameBefore,
-                   Problems& problems);
+                   const std::optional<engine::Move>& coach, Problems& problems);
+    // The answer the computer must have given, none when white has no move, from the values its
+    // sources handed out; mistake says it came from the level's random branch.
+    std::optional<std::optional<engine::Move>> ChosenAnswer(const Observation& seen,
+                                                            const engine::Board& faced,
+                                                            std::uint8_t endgameBefore,
+                                                            bool& mistake, Problems& problems);
+    // A level, the coach or the winning moves' marks chosen as a menu does: that setting alone
+    // changes, and nothing of the game.
+    void CheckSetting(const Observation& seen, Problems& problems);
+    // The record after the event: every count adds up, and it grew by exactly the games the event
+    // ended for the first time.
+    void CheckRecord(const Observation& seen, Problems& problems);
     // The window's own keys, whose outcome is known from the state before them.
     void CheckTakeBack(const Observation& seen, Problems& problems);
     void CheckReplay(const Observation& seen, Problems& problems);
@@ -146,11 +210,19 @@ private:
     void CheckPaste(const Observation& seen, Problems& problems);
     void CheckHelp(const Observation& seen, Problems& problems);
     void CheckHint(const Observation& seen, Problems& problems);
+    void CheckWinningMoves(const Observation& seen, Problems& problems);
     // A key or event that must change nothing of the game.
     void CheckNothingChanged(const Observation& seen, const char* by, Problems& problems);
+    // The same for any event, named by what.
+    void CheckQuiet(const Observation& seen, const std::string& what, Problems& problems);
     // Follows the game's line after an event other than those keys.
     void FollowLine(const Observation& seen);
     LinePoint PointOf(const Observation& seen) const;
+
+    // What the event under way must add to the record, as the checks of its turns find it.
+    RecordChange Expected;
+    // The round the event played and the coach's Yes took back at once, as a replay must show it.
+    std::optional<LinePoint> TakenBackRound;
 };
 
 } // namespace storm

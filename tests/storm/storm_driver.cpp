@@ -2,6 +2,7 @@
 #include "tests/storm/storm_driver.h"
 
 #include "engine/computer.h"
+#include "engine/record_book.h"
 #include "platform/clipboard.h"
 #include "platform/forms.h"
 #include "platform/qt/widget_access.h"
@@ -69,6 +70,39 @@ double HeapMiB() {
 #endif
 }
 
+// A seeded source of the game's own kind that also writes down each value it hands out, so that
+// the checks can replay the computer's choice from the very draw it made.
+class RecordingRandom final : public engine::RandomSource {
+public:
+    RecordingRandom(std::int64_t seed, std::vector<std::int32_t>& drawn)
+        : Source(seed), Drawn(drawn) {}
+    std::int32_t Next() override {
+        const std::int32_t value = Source.Next();
+        Drawn.push_back(value);
+        return value;
+    }
+
+private:
+    engine::GameRandom Source;
+    std::vector<std::int32_t>& Drawn;
+};
+
+CommandId LevelCommand(engine::Level level) {
+    switch (level) {
+    case engine::Level::Beginner:
+        return CommandId::LevelBeginner;
+    case engine::Level::Easy:
+        return CommandId::LevelEasy;
+    case engine::Level::Medium:
+        return CommandId::LevelMedium;
+    case engine::Level::Hard:
+        return CommandId::LevelHard;
+    case engine::Level::Perfect:
+        break;
+    }
+    return CommandId::LevelPerfect;
+}
+
 } // namespace
 
 void MemoryPeaks::Sample(long index, long events) {
@@ -86,10 +120,12 @@ Storm::Storm(const Settings& settings) : Config(settings), Generator(settings.Se
     Form->DoCreate();
     // The computer's choices follow the storm's seed instead of the clock, so a run replays.
     Form->UseComputerRandom(
-        std::make_unique<engine::GameRandom>(static_cast<std::int64_t>(settings.Seed)));
-    // So do its random positions.
+        std::make_unique<RecordingRandom>(static_cast<std::int64_t>(settings.Seed), ComputerDraws));
+    // So do its random positions and its levels' mistakes.
     Form->UsePositionRandom(
         std::make_unique<engine::GameRandom>(static_cast<std::int64_t>(settings.Seed) + 1));
+    Form->UseMistakeRandom(std::make_unique<RecordingRandom>(
+        static_cast<std::int64_t>(settings.Seed) + 2, MistakeDraws));
     Checks.PlayButton = QRect(Form->Panel1->Left() + Form->Button2->Left(),
                               Form->Panel1->Top() + Form->Button2->Top(), Form->Button2->Width(),
                               Form->Button2->Height());
@@ -175,6 +211,10 @@ void Storm::Take(Snapshot& snapshot) const {
     snapshot.Visible = Form->Visible();
     snapshot.CursorShown = Form->CursorShown();
     snapshot.Cursor = Form->Cursor();
+    snapshot.Level = Form->Game().CurrentLevel();
+    snapshot.Coach = Form->CoachOn();
+    snapshot.ShowingWins = Form->ShowingWinningMoves();
+    snapshot.Record = Form->Record();
 }
 
 bool Storm::InsideClient(QPoint p) const {
@@ -305,6 +345,32 @@ Performed Storm::Perform(const StormEvent& event) {
         QTest::keyClick(focus != nullptr ? focus : Widget, event.KeyCode, event.Modifiers);
         return done;
     }
+    case EventKind::Setting:
+        // What a menu item does: its row run, or the form's function the row calls.
+        switch (event.Setting) {
+        case SettingKind::Level:
+            if (event.ByCommand) {
+                Form->RunCommand(TForm1::CommandById(LevelCommand(event.Level)));
+            } else {
+                Form->ChooseLevel(event.Level);
+            }
+            return done;
+        case SettingKind::Coach:
+            if (event.ByCommand) {
+                Form->RunCommand(TForm1::CommandById(CommandId::Coach));
+            } else {
+                Form->SetCoach(!Form->CoachOn());
+            }
+            return done;
+        case SettingKind::WinningMoves:
+            if (event.ByCommand) {
+                Form->RunCommand(TForm1::CommandById(CommandId::ShowWinningMoves));
+            } else {
+                Form->SetShowWinningMoves(!Form->ShowingWinningMoves());
+            }
+            return done;
+        }
+        return done;
     }
     return done;
 }
@@ -432,9 +498,31 @@ void Storm::PrintTally(double seconds, bool stoppedByTime) const {
     std::printf("  %ld rounds taken back, %ld played again, %ld random positions, %ld help boxes, "
                 "%ld positions copied, %ld pasted\n",
                 t.TakeBacks, t.Replays, t.RandomPositions, t.HelpBoxes, t.Copies, t.Pastes);
+    std::string byLevel;
+    for (const long turns : t.TurnsAtLevel) {
+        byLevel += " " + std::to_string(turns);
+    }
+    std::printf("  settings: %ld levels chosen, the coach switched %ld times, the winning moves' "
+                "marks %ld times; the computer's turns by level, beginner to perfect:%s, %ld of "
+                "them random moves\n",
+                t.LevelsChosen, t.CoachSwitched, t.WinningMovesSwitched, byLevel.c_str(),
+                t.Mistakes);
+    std::printf("  the coach's boxes answered Yes %ld times and No %ld times, W read the winning "
+                "moves %ld times; %ld games entered the record, %ld of them begun by a press "
+                "the storm could not be sure of\n",
+                t.CoachYes, t.CoachNo, t.WinningMovesRead, t.GamesRecorded, t.GamesUnplaced);
+    std::string played;
+    for (std::size_t l = 0; l < engine::LevelCount; ++l) {
+        const auto level = static_cast<engine::Level>(l);
+        played += " " + std::to_string(Form->Record().Of(level, false).Played) + "/" +
+                  std::to_string(Form->Record().Of(level, true).Played);
+    }
+    std::printf("  the record's games alone and with help, beginner to perfect:%s\n",
+                played.c_str());
     std::printf("  refused: %ld texts that are no integer, %ld negative counts, %ld boards too "
-                "large, %ld positions at PLAY; %ld other boxes; largest board %ld cells\n",
-                t.NotANumber, t.Negative, t.TooLarge, t.PositionRefused, t.OtherBoxes,
+                "large, %ld positions at PLAY; %ld questions, %ld other boxes; largest board %ld "
+                "cells\n",
+                t.NotANumber, t.Negative, t.TooLarge, t.PositionRefused, t.Questions, t.OtherBoxes,
                 t.LargestBoard);
     std::printf("  seconds spent: drawing events %.1f, snapshots %.1f, performing %.1f, settling "
                 "%.1f, checks %.1f, invariants and the square %.1f\n",
@@ -500,12 +588,17 @@ bool Storm::Run() {
         std::swap(Before, After);
         const long presses = Presses;
         const long paints = Paints;
+        ComputerDraws.clear();
+        MistakeDraws.clear();
         phase(Spent.Snapshots);
+        // The Yes button's caption in the language the storm's window speaks.
+        Closer.QuestionPress = event.AnswerYes ? "はい" : "";
         const Performed done = Perform(event);
         phase(Spent.Perform);
         const bool answered = Settle();
+        Closer.QuestionPress.clear();
         phase(Spent.Settle);
-        Observation seen{event, done, Before, After, {}, false, 0, true, false, {}};
+        Observation seen{event, done, Before, After, {}, false, 0, true, false, {}, {}, {}, {}};
         seen.Boxes = Closer.Take();
         Problems problems = Closer.TakeProblems();
         Take(After);
@@ -517,6 +610,12 @@ bool Storm::Run() {
                           Before.Board->ColCount == After.Board->ColCount;
         if (seen.SameCounts) {
             seen.Changed = ChangedCells(*Before.Board, *After.Board);
+        }
+        seen.ComputerDraws = ComputerDraws;
+        seen.MistakeDraws = MistakeDraws;
+        if (event.Kind == EventKind::Key && event.KeyCode == Qt::Key_C &&
+            event.Modifiers == Qt::ControlModifier) {
+            seen.Clipboard = platform::ClipboardText();
         }
         phase(Spent.Snapshots);
 

@@ -75,6 +75,9 @@ private:
     SquareCheck Square;
     // The state before and after the event under way; the one after becomes the next one before.
     Snapshot Before, After;
+    // What the computer's random source and its levels' own hand out, each value as it is drawn,
+    // emptied before each event; the window's sources write here.
+    std::vector<std::int32_t> ComputerDraws, MistakeDraws;
     // The double clicks Qt made for the window, to show that the storm's double clicks are real.
     testsupport::EventCounter DoubleClicks{QEvent::MouseButtonDblClick};
     StormGenerator Generator;

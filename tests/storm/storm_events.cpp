@@ -1,6 +1,7 @@
 // Drawing the storm's events and writing them out.
 #include "tests/storm/storm_events.h"
 
+#include "engine/record_book.h"
 #include "platform/qt/convert.h"
 #include "tests/storm/storm_model.h"
 #include "window/BoardView.h"
@@ -171,6 +172,23 @@ std::string Describe(const StormEvent& event) {
     case EventKind::Key:
         out << "key " << KeyName(event.KeyCode, event.Modifiers);
         break;
+    case EventKind::Setting:
+        switch (event.Setting) {
+        case SettingKind::Level:
+            out << "level " << engine::LevelKey(event.Level);
+            break;
+        case SettingKind::Coach:
+            out << "coach switched";
+            break;
+        case SettingKind::WinningMoves:
+            out << "winning moves' marks switched";
+            break;
+        }
+        out << (event.ByCommand ? ", by its command" : "");
+        break;
+    }
+    if (event.AnswerYes) {
+        out << ", the coach answered Yes";
     }
     return out.str();
 }
@@ -417,7 +435,36 @@ void StormGenerator::QueueValidPosition() {
     Pending.push_back(play);
 }
 
+namespace {
+
+// An event that may make a move, after which the coach may ask whether to take it back. Not a
+// double click: its second press would come after the box has closed, where a person's comes
+// while the box is open and goes nowhere, and would make the move taken back once more.
+bool MayMove(const StormEvent& event) {
+    switch (event.Kind) {
+    case EventKind::Click:
+        return true;
+    case EventKind::CellClick:
+        return !event.Double;
+    case EventKind::Key:
+        return event.KeyCode == Qt::Key_Space || event.KeyCode == Qt::Key_Return;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// A person answers the coach either way: takes the move back to find the better one, or plays on.
 StormEvent StormGenerator::Next(const TForm1& form) {
+    StormEvent event = Draw(form);
+    if (MayMove(event)) {
+        event.AnswerYes = Chance(0.5);
+    }
+    return event;
+}
+
+StormEvent StormGenerator::Draw(const TForm1& form) {
     // A window too small to show the whole square hides cells from the clicks; a person soon
     // makes it larger again, also in the middle of setting up a position.
     const bool cramped =
@@ -474,9 +521,10 @@ StormEvent StormGenerator::Next(const TForm1& form) {
         Radio,
         Resize,
         Uncover,
-        Key
+        Key,
+        Setting
     };
-    const std::array<double, 11> weights{
+    const std::array<double, 12> weights{
         inGame ? 55.0 : 0.0,                      // Move
         cellsShown ? (inGame ? 8.0 : 25.0) : 0.0, // CellClick
         stale ? 25.0 : (inGame ? 1.0 : 5.0),      // Position
@@ -489,6 +537,9 @@ StormEvent StormGenerator::Next(const TForm1& form) {
         1.0,                                      // Uncover
         // Once the board has the focus, a person plays on with the keys.
         form.CursorShown() ? 40.0 : 8.0, // Key
+        // A person changes how the computer plays and what the game shows now and then, often
+        // enough that games are played at every level, with the coach and without.
+        2.0, // Setting
     };
     std::discrete_distribution<int> choose(weights.begin(), weights.end());
     StormEvent event;
@@ -504,7 +555,7 @@ StormEvent StormGenerator::Next(const TForm1& form) {
         return event;
     case Position:
         QueueValidPosition();
-        return Next(form);
+        return Draw(form);
     case Set: {
         std::string rows, cols;
         CountTexts(rows, cols);
@@ -535,6 +586,17 @@ StormEvent StormGenerator::Next(const TForm1& form) {
         event.Kind = EventKind::Uncover;
         event.Second = Chance(0.5);
         return event;
+    case Setting: {
+        event.Kind = EventKind::Setting;
+        const int pick = Uniform(0, 9);
+        event.Setting = pick < 6   ? SettingKind::Level
+                        : pick < 8 ? SettingKind::Coach
+                                   : SettingKind::WinningMoves;
+        event.Level =
+            static_cast<engine::Level>(Uniform(0, static_cast<int>(engine::LevelCount) - 1));
+        event.ByCommand = Chance(0.5);
+        return event;
+    }
     default: {
         event.Kind = EventKind::Key;
         std::vector<double> keyWeights;

@@ -4,6 +4,7 @@
 // read and replayed.
 #pragma once
 
+#include "engine/teaching.h"
 #include "window/UKelvaro.h"
 
 #include <QPoint>
@@ -27,7 +28,10 @@ enum class EventKind {
     Resize,      // a new client size
     Uncover,     // a paint the window did not ask for, as when it is uncovered
     Key,         // a key pressed and released, which goes where the keyboard focus is
+    Setting,     // a level, the coach or the winning moves' marks chosen, as the menus do
 };
+
+enum class SettingKind { Level, Coach, WinningMoves };
 
 struct StormEvent {
     EventKind Kind = EventKind::Click;
@@ -42,6 +46,14 @@ struct StormEvent {
     QSize Size;                    // Resize
     Qt::Key KeyCode = Qt::Key_Tab; // Key
     Qt::KeyboardModifiers Modifiers = Qt::NoModifier; // Key: Shift with Tab, Ctrl with Z and Y
+    SettingKind Setting = SettingKind::Level;         // Setting: which; the coach and the marks
+                                                      // switch to the other state
+    engine::Level Level = engine::Level::Perfect;     // Setting: the level chosen
+    bool ByCommand = false; // Setting: through the command's row, as its menu item runs it,
+                            // instead of the form's function
+    // Click, a single CellClick, and Key with Space or Return, which may make a move: the
+    // coach's question after it answered Yes, taking the round back, rather than No with Esc.
+    bool AnswerYes = false;
 };
 
 std::string Describe(const StormEvent& event);
@@ -55,6 +67,7 @@ public:
     StormEvent Next(const TForm1& form);
 
 private:
+    StormEvent Draw(const TForm1& form);
     int Uniform(int low, int high);
     bool Chance(double p);
     Qt::MouseButton AnyButton();

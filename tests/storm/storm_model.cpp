@@ -8,6 +8,10 @@ namespace storm {
 
 namespace {
 
+std::int32_t GapOf(const RowPieces& row) {
+    return (row.B < row.W ? row.W - row.B : row.B - row.W) - 1;
+}
+
 engine::CellState At(const engine::Board& board, std::int32_t r, std::int32_t c) {
     return board.Cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(board.ColCount) +
                        static_cast<std::size_t>(c)];
@@ -86,9 +90,63 @@ std::int32_t NimValue(const engine::Board& board) {
     std::int32_t value = 0;
     for (std::int32_t r = 0; r < board.RowCount; ++r) {
         const RowPieces row = CountRow(board, r);
-        value ^= (row.B < row.W ? row.W - row.B : row.B - row.W) - 1;
+        value ^= GapOf(row);
     }
     return value;
+}
+
+namespace {
+
+// White's targets in a row run from the cell beside black to the board's edge on white's side,
+// less the cell white stands on.
+std::int64_t WhiteTargets(const engine::Board& board, const RowPieces& row) {
+    return row.W > row.B ? std::int64_t{board.ColCount} - row.B - 2 : std::int64_t{row.B} - 1;
+}
+
+} // namespace
+
+std::int64_t WhiteMoveCount(const engine::Board& board) {
+    std::int64_t count = 0;
+    for (std::int32_t r = 0; r < board.RowCount; ++r) {
+        count += WhiteTargets(board, CountRow(board, r));
+    }
+    return count;
+}
+
+engine::Move WhiteMoveAt(const engine::Board& board, std::int64_t index) {
+    for (std::int32_t r = 0; r < board.RowCount; ++r) {
+        const RowPieces row = CountRow(board, r);
+        const std::int64_t targets = WhiteTargets(board, row);
+        if (index >= targets) {
+            index -= targets;
+            continue;
+        }
+        const std::int64_t first = row.W > row.B ? row.B + 1 : 0;
+        std::int64_t to = first + index;
+        if (to >= row.W) {
+            ++to; // white's own cell is no target
+        }
+        return {row.W, r, static_cast<std::int32_t>(to), r};
+    }
+    return {-1, -1, -1, -1};
+}
+
+// In each row only the one gap t = value ^ gap wins, so a row holds at most one winning move:
+// the first row whose target cell lies on the board gives the first.
+std::optional<engine::Move> FirstWinningBlackMove(const engine::Board& board) {
+    const std::int32_t value = NimValue(board);
+    if (value == 0) {
+        return std::nullopt;
+    }
+    for (std::int32_t r = 0; r < board.RowCount; ++r) {
+        const RowPieces row = CountRow(board, r);
+        const std::int64_t target = value ^ GapOf(row);
+        const std::int64_t to = row.B < row.W ? row.W - 1 - target : row.W + 1 + target;
+        if (to >= 0 && to < board.ColCount) {
+            return engine::Move{row.B, r, static_cast<std::int32_t>(to), r};
+        }
+    }
+    return std::nullopt;
 }
 
 namespace {

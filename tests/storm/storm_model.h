@@ -36,6 +36,15 @@ bool AllSideBySide(const engine::Board& board);
 // Exclusive-or of every row's gap: the empty cells between its two pieces.
 std::int32_t NimValue(const engine::Board& board);
 
+// White's legal moves in a valid position, counted and numbered by rows from the top and a row's
+// targets in increasing column order: the list a level's random move picks from.
+std::int64_t WhiteMoveCount(const engine::Board& board);
+engine::Move WhiteMoveAt(const engine::Board& board, std::int64_t index);
+
+// Black's first move that leaves the nim value 0, rows from the top and a row's targets in
+// increasing column order, retreats as well as advances; none when the value is 0 already.
+std::optional<engine::Move> FirstWinningBlackMove(const engine::Board& board);
+
 // The row-major indices of the cells that differ between two boards of the same counts, found a
 // block at a time at memory speed, so that a check costs what an event changed, not the board.
 std::vector<std::size_t> ChangedCells(const engine::Board& before, const engine::Board& after);

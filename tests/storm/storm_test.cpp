@@ -23,7 +23,8 @@ namespace storm {
 namespace {
 
 // A walk through every kind of event: games won by both sides, take-backs, replays, random
-// positions, help boxes and every refusal of SET and PLAY.
+// positions, help boxes and every refusal of SET and PLAY; games ended at every level, alone and
+// with help, the levels' random moves, and the coach's question answered both ways.
 constexpr std::uint64_t FixedSeed = 15662045971880623996u;
 
 std::optional<std::uint64_t> NumberFrom(const char* name) {

@@ -108,6 +108,14 @@ void BoxWatcher::Tick() {
                 }
                 ++Pressed;
             }
+            if (chosen == nullptr && !QuestionPress.empty() &&
+                box->icon() == QMessageBox::Question) {
+                for (QAbstractButton* button : box->buttons()) {
+                    if (button->text().toStdString() == QuestionPress) {
+                        chosen = button;
+                    }
+                }
+            }
             if (chosen != nullptr) {
                 chosen->click();
             } else {

@@ -54,6 +54,10 @@ public:
     // The captions of the buttons pressed instead, one a box in the order they show; a box after
     // them, or one without such a button, is answered with the key.
     std::vector<std::string> Presses;
+    // While not empty, the caption of the button pressed in every question box that Presses
+    // leaves to the key and that has such a button: a caller that cannot tell in advance which
+    // boxes an action shows still answers its questions the other way.
+    std::string QuestionPress;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
