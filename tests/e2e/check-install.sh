@@ -70,7 +70,8 @@ synopsis=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/man6/Kelvaro.6.
     col -bx | sed -n '/^SYNOPSIS$/,/^[A-Z]/p')
 for name in Kelvaro kelvaro; do
     line=$(grep -E "^ +$name " <<<"$synopsis") &&
-        [[ $line == *--help* && $line == *--version* && $line == *--lang=* ]] ||
+        [[ $line == *--help* && $line == *--version* && $line == *--lang=* &&
+            $line == *--position=* && $line == *--seed=* ]] ||
         { echo "the manual's synopsis for $name leaves an option out: ${line:-no line}"; exit 1; }
 done
 
