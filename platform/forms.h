@@ -7,6 +7,7 @@
 #include "platform/menus.h"
 #include "platform/sysutils.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -106,6 +107,9 @@ struct TProgramOption {
     std::string Name;  // "position"
     std::string Value; // what --help calls its value: "CODE"
     std::string Help;  // one line
+    // What is wrong with a value, in one line, or nothing when it is good. A bad value is
+    // refused with the command line's other mistakes, before a display is looked for.
+    std::function<std::string(const std::string&)> Fault = {};
 };
 
 // What the program tells the framework about itself: what --help and --version say, where its

@@ -39,32 +39,31 @@ int main(int argc, char** argv) {
     TProgramInfo program{KelvaroName, KELVARO_VERSION,     KELVARO_SUMMARY,
                          KelvaroNoun, KelvaroTranslations, KelvaroHelpNote};
     program.SettingsName = KelvaroSettingsName;
+    // A bad position or seed is a mistake on the command line like any other: refused on one
+    // line, with or without a display.
     program.Options = {
-        {"position", "CODE", "start with the position CODE set up, as Ctrl+C copies it"},
-        {"seed", "N",
-         "make the computer's choices from N (0 to 4294967295), to play a game again"}};
+        {"position", "CODE", "start with the position CODE set up, as Ctrl+C copies it",
+         [](const std::string& code) {
+             const engine::PositionReading reading = engine::ReadPositionCode(code);
+             return reading.Position ? std::string() : CodeFaultLine(reading);
+         }},
+        {"seed", "N", "make the computer's choices from N (0 to 4294967295), to play a game again",
+         [](const std::string& given) {
+             return SeedOf(given) ? std::string()
+                                  : "'" + given + "' is no whole number from 0 to 4294967295";
+         }}};
     if (const std::optional<int> status = Application->ReadCommandLine(argc, argv, program)) {
         return *status;
     }
-    // A position given on the command line is read before any window, and refused on one line.
+    // The command line's values are good by now.
     std::optional<engine::Board> position;
     if (const std::optional<std::string> code = Application->Option("position")) {
-        engine::PositionReading reading = engine::ReadPositionCode(*code);
-        if (!reading.Position) {
-            std::cerr << Application->Title() << ": --position: " << CodeFaultLine(reading) << '\n';
-            return 2;
-        }
-        position = std::move(reading.Position);
+        position = engine::ReadPositionCode(*code).Position;
     }
     // A seed replays the computer's choices and its levels' mistakes, move for move.
     std::optional<std::uint32_t> seed;
     if (const std::optional<std::string> given = Application->Option("seed")) {
         seed = SeedOf(*given);
-        if (!seed) {
-            std::cerr << Application->Title() << ": --seed: '" << *given
-                      << "' is no whole number from 0 to 4294967295\n";
-            return 2;
-        }
     }
     // The boxes' title is the program's name, which a Japanese voice would spell out.
     //: The program's name, "Kelvaro", the title of its boxes, as a screen reader says it; in

@@ -182,8 +182,16 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments,
             if (argument == bare && i + 1 == arguments.size()) {
                 return refuse("option '" + bare + "' needs a value");
             }
-            options.ProgramOptions[own->Name] =
+            const std::string value =
                 argument == bare ? arguments[++i] : argument.substr(bare.size() + 1);
+            if (own->Fault) {
+                if (const std::string fault = own->Fault(value); !fault.empty()) {
+                    errors << title << ": " << bare << ": " << fault << '\n';
+                    options.ExitStatus = 2;
+                    return options;
+                }
+            }
+            options.ProgramOptions[own->Name] = value;
             continue;
         }
         if (argument.size() < 2 || argument[0] != '-') {

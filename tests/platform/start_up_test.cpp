@@ -411,10 +411,14 @@ TEST(StartOptions, TheHelpNamesTheOptionsAndTheExitStatus) {
 }
 
 // The program's own options: taken with "=" or as the next argument, listed by --help, refused
-// without a value; and the language, once the command line chose it, is marked as chosen there.
+// without a value or with one the program finds fault with; and the language, once the command
+// line chose it, is marked as chosen there.
 TEST(StartOptions, TheProgramsOwnOptionsAndTheLanguageChosen) {
     platform::TProgramInfo program = Program;
-    program.Options = {{"position", "CODE", "start with that position set up"}};
+    program.Options = {
+        {"position", "CODE", "start with that position set up", [](const std::string& value) {
+             return value.starts_with("x") ? "no code: " + value : std::string();
+         }}};
     const auto read = [&](const std::vector<std::string>& arguments, std::ostringstream& out,
                           std::ostringstream& errors) {
         return ReadStartOptions(
@@ -436,6 +440,8 @@ TEST(StartOptions, TheProgramsOwnOptionsAndTheLanguageChosen) {
         {{"--position="}, std::nullopt, "", false, ""},
         {{"--position"}, 2, "", false, Refusal("option '--position' needs a value")},
         {{"--positions=x"}, 2, "", false, Refusal("unknown option '--positions=x'")},
+        {{"--position=x1"}, 2, "", false, "Kelvaro: --position: no code: x1\n"},
+        {{"--position", "x2", "--help"}, 2, "", false, "Kelvaro: --position: no code: x2\n"},
         {{}, std::nullopt, "", false, ""},
     };
     for (const auto& c : cases) {
@@ -449,6 +455,16 @@ TEST(StartOptions, TheProgramsOwnOptionsAndTheLanguageChosen) {
         EXPECT_EQ(found != options.ProgramOptions.end() ? found->second : std::string(),
                   c.Position);
         EXPECT_EQ(options.LanguageGiven, c.LanguageGiven);
+    }
+    // A bad value is the command line's mistake, status 2, even where no display could open.
+    {
+        std::ostringstream out;
+        std::ostringstream errors;
+        const platform::StartOptions options = ReadStartOptions(
+            {"--position=x3"}, program, "Kelvaro", [](const char*) { return std::string(); }, out,
+            errors);
+        EXPECT_EQ(options.ExitStatus, 2);
+        EXPECT_EQ(errors.str(), "Kelvaro: --position: no code: x3\n");
     }
     std::ostringstream out;
     std::ostringstream errors;
