@@ -88,7 +88,11 @@ void TForm1::BuildMenus() {
                 item.Key = ShortCutText(row.Keys.front().Key, row.Keys.front().Required);
                 item.SpokenKey = SpokenShortCut(row.Keys.front().Key, row.Keys.front().Required);
             }
-            item.OnClick = [this, &row] { RunCommand(row); };
+            // A choice is a click: the note and the marks of the last key go first.
+            item.OnClick = [this, &row] {
+                ClearMarks();
+                RunCommand(row);
+            };
             if (row.Refusal != nullptr) {
                 item.Enabled = [this, &row] { return !RefusalOf(row).has_value(); };
             }

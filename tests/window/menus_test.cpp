@@ -176,6 +176,32 @@ TEST_F(GameMenus, TheLevelsTheCoachAndTheWinningMovesAreChoicesWithChecks) {
     EXPECT_EQ(note->text().toStdString(), "レベル：入門");
 }
 
+// An item chosen is a click like any other: it takes the note and the marks away, and an item
+// that marks or says something shows only its own.
+TEST_F(GameMenus, AnItemChosenTakesTheNoteAndTheMarksAway) {
+    SetUpPosition({"B..W", "W..B"});
+    ASSERT_TRUE(TextsOf([&] { Form->Button2->Click(); }).empty());
+    FocusSet();
+    Key(Qt::Key_H);
+    ASSERT_TRUE(Form->NoticeShown().has_value());
+    Choose("入門");
+    EXPECT_EQ(Form->NoticeShown(), std::nullopt);
+
+    PressCell(0, 1);
+    FocusSet();
+    Key(Qt::Key_L);
+    ASSERT_FALSE(Form->Marks().empty());
+    Choose("コーチ");
+    EXPECT_TRUE(Form->Marks().empty());
+
+    FocusSet();
+    Key(Qt::Key_H);
+    ASSERT_TRUE(Form->NoticeShown().has_value());
+    Choose("コンピュータの最後の手");
+    EXPECT_EQ(Form->NoticeShown(), std::nullopt);
+    EXPECT_EQ(Form->Marks().size(), 2u) << "the last move's own marks";
+}
+
 // English from the menu: every text at once, the menus' own and the level's note too, kept for
 // the next start; and back.
 TEST_F(GameMenus, TheLanguageChangesAtOnceAndIsKept) {
