@@ -42,7 +42,7 @@ screenshot)
     screenshot "${2:?where to save the picture}"
     finish_game
     ;;
-start | setup | conversion_error | win | lose | computer_first | resize | close | hidpi | keyboard | box_manners | take_back | random_position | hint | help)
+start | setup | conversion_error | win | lose | computer_first | resize | close | hidpi | keyboard | box_manners | take_back | random_position | hint | notice | help)
     "scenario_$1"
     finish_game
     log "PASS: $1"
@@ -53,7 +53,7 @@ destroyed | command_line | wayland | wayland_choice)
     ;;
 *)
     echo "usage: $0 start|setup|conversion_error|win|lose|computer_first|resize|close|hidpi|keyboard|box_manners" >&2
-    echo "       $0 take_back|random_position|hint|help" >&2
+    echo "       $0 take_back|random_position|hint|notice|help" >&2
     echo "       $0 destroyed|command_line|wayland|wayland_choice" >&2
     echo "       $0 screenshot OUT.png" >&2
     exit 2

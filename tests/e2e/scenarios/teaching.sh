@@ -181,6 +181,29 @@ scenario_hint() {
 }
 marks_two() { [ "$(wc -w <<<"$(marked_cells)")" -eq 2 ]; }
 
+# H on a lost position changes nothing on the board, and says so in a note over the board's foot;
+# a click on the panel takes the note away, and the board square is then pixel for pixel as
+# before. (The panel is left out: the radio button place() chose last may still be repainting.)
+scenario_notice() {
+    start_x
+    start_game
+    set_counts 2 4
+    board_layout 2 4
+    press_set
+    expect_grid
+    place B..W B..W
+    press_play
+    no_box || fail "PLAY refused the position"
+    crop square-before 0 0 600 600
+    keys h
+    retry "$E2E_TIMEOUT" changed square-before 0 0 600 600 || fail "H on a lost position showed nothing"
+    shot notice
+    expect_board B..W B..W
+    click_panel 4 4
+    retry "$E2E_TIMEOUT" unchanged square-before 0 0 600 600 ||
+        fail "the board square differs after a click on the panel took the note away"
+}
+
 # F1 shows the help box, tall with the rules and every key, and Return closes it, leaving the
 # window as it was.
 # box_gone ID: the box of that window id is no longer shown.
