@@ -12,13 +12,14 @@ set -euo pipefail
 # functions) build the English texts into the game, and the English scenario reads the screen
 # back with tesseract-ocr. qt6ct gives the colour tests a desktop's
 # colour scheme. espeak-ng, the voice of Debian's speech server, says every name and announcement
-# as phonemes, so that a test hears whether a voice can say them.
+# as phonemes, so that a test hears whether a voice can say them. xclip reads the X clipboard
+# the game copies a position to, and puts a text there for it to paste.
 run_pkgs=(cmake ninja-build g++ qt6-base-dev libgl-dev libx11-dev libxcb1-dev fonts-ipafont-gothic
           fonts-dejavu-core qt6-wayland qt6-l10n-tools qt6-tools-dev)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
            xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream dpkg-dev
            time lintian file man-db openbox weston dbus shellcheck
-           dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca tesseract-ocr qt6ct espeak-ng)
+           dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca tesseract-ocr qt6ct espeak-ng xclip)
 
 case "${1:-}" in
     run) wanted=("${run_pkgs[@]}") ;;

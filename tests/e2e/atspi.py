@@ -8,6 +8,15 @@ Usage: atspi.py PID QUERY [ARGS]; prints one line. Queries:
   focused        the name of the board's cell that has the focus, or "none"
   focus          the name of whatever has the focus, a control or the board's cell, or "none"
   status         the status label's text, through its text interface, in brackets
+  counts         the texts of the two count boxes, joined by "|"
+  extents NAME   where the object of that name shows on the screen: "X Y WIDTH HEIGHT"; a menu's
+                 item is found only while its menu is open
+  states NAME    whether the object of that name that shows is checked and whether it can act:
+                 "checked" or "unchecked", then "enabled" or "disabled"
+  active MENU    the name of the open menu's active item, the one the keyboard or the pointer is
+                 on, or "none"
+  box            the text of the message box that shows as a reader is told it: its labels'
+                 names, joined by "|"
   watch          runs until stopped, printing a line for every event a reader announces:
                  "focus NAME" for a newly focused object, "name NAME" for a changed name;
                  with PID 0, of any program on the bus
@@ -80,6 +89,32 @@ def status(everything):
     return text.getText(0, text.characterCount)
 
 
+def showing(everything, name, menu=False):
+    # A closed menu's items are in the tree too, placed nowhere; only what shows can be clicked.
+    # An open menu is named as its title in the bar is: menu tells which of the two is meant.
+    for node in everything:
+        if (node.name == name and node.getState().contains(pyatspi.STATE_SHOWING)
+                and (node.getRole() == pyatspi.ROLE_POPUP_MENU) == menu):
+            return node
+    raise LookupError(f"nothing named {name!r} shows")
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def box_text(everything):
+    # A box is a window of its own, a dialog or an alert. Its text's label offers no text
+    # interface, and is named by the text as a reader hears it, which the game gives in words a
+    # voice can say.
+    for node in everything:
+        if node.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
+            names = [n.name for n in walk(node) if n.getRole() == pyatspi.ROLE_LABEL]
+            return "|".join(name for name in names if name)
+    raise LookupError("no box shows")
+
+
 def focused_cell(everything):
     table = board(everything).queryTable()
     for r in range(table.nRows):
@@ -111,6 +146,24 @@ def answer(pid, query, args):
         return "none"
     if query == "status":
         return f"[{status(everything)}]"
+    if query == "counts":
+        return "|".join(text_of(n) for n in everything if n.getRole() in TEXT_ROLES)
+    if query == "extents":
+        box = showing(everything, args[0]).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return f"{box.x} {box.y} {box.width} {box.height}"
+    if query == "states":
+        states = showing(everything, args[0]).getState()
+        checked = "checked" if states.contains(pyatspi.STATE_CHECKED) else "unchecked"
+        enabled = "enabled" if states.contains(pyatspi.STATE_SENSITIVE) else "disabled"
+        return f"{checked} {enabled}"
+    if query == "active":
+        menu = showing(everything, args[0], menu=True)
+        for item in menu:
+            if item is not None and item.getState().contains(pyatspi.STATE_FOCUSED):
+                return item.name
+        return "none"
+    if query == "box":
+        return box_text(everything)
     raise SystemExit(f"unknown query {query}")
 
 

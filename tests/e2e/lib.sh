@@ -1,7 +1,8 @@
 # Helpers of the end-to-end scenarios. This file holds what every scenario needs (its work folder,
 # failures that say where, bounded waits, and the cleanup of everything it started) and sources
 # the rest, one concern a file in lib/: the X server, the window manager, Wayland, accessibility,
-# the game and its input, pixels, the board and the status label, and the message boxes.
+# the game and its input, pixels, the board and the status label, the message boxes, and the
+# menu bar.
 # shellcheck shell=bash disable=SC2034  # the scenarios read the globals set here
 # Sourced by every driver (scenarios.sh, first_use.sh, ...). Needs KELVARO (the program) and
 # CLOSE_WINDOW (our WM_DELETE_WINDOW sender). E2E_ARTIFACTS names a folder that keeps the
@@ -161,3 +162,5 @@ source "$E2E_DIR/lib/pixels.sh"
 source "$E2E_DIR/lib/board.sh"
 # shellcheck source=tests/e2e/lib/boxes.sh
 source "$E2E_DIR/lib/boxes.sh"
+# shellcheck source=tests/e2e/lib/menus.sh
+source "$E2E_DIR/lib/menus.sh"

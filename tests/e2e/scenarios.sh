@@ -19,6 +19,10 @@ source "$E2E_DIR/scenarios/boxes.sh"
 source "$E2E_DIR/scenarios/start_up.sh"
 # shellcheck source=tests/e2e/scenarios/teaching.sh
 source "$E2E_DIR/scenarios/teaching.sh"
+# shellcheck source=tests/e2e/scenarios/menus.sh
+source "$E2E_DIR/scenarios/menus.sh"
+# shellcheck source=tests/e2e/scenarios/levels.sh
+source "$E2E_DIR/scenarios/levels.sh"
 
 # Pictures a game in progress for the README: a 5 x 7 position after the first move each way.
 screenshot() {
@@ -42,7 +46,7 @@ screenshot)
     screenshot "${2:?where to save the picture}"
     finish_game
     ;;
-start | setup | conversion_error | win | lose | computer_first | resize | close | hidpi | keyboard | box_manners | take_back | random_position | hint | notice | help)
+start | setup | conversion_error | win | lose | computer_first | resize | close | hidpi | keyboard | box_manners | take_back | random_position | hint | notice | help | menu_moves | menu_settings | position_code | beginner_win | coach | record)
     "scenario_$1"
     finish_game
     log "PASS: $1"
@@ -54,6 +58,7 @@ destroyed | command_line | wayland | wayland_choice)
 *)
     echo "usage: $0 start|setup|conversion_error|win|lose|computer_first|resize|close|hidpi|keyboard|box_manners" >&2
     echo "       $0 take_back|random_position|hint|notice|help" >&2
+    echo "       $0 menu_moves|menu_settings|position_code|beginner_win|coach|record" >&2
     echo "       $0 destroyed|command_line|wayland|wayland_choice" >&2
     echo "       $0 screenshot OUT.png" >&2
     exit 2

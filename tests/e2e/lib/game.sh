@@ -36,20 +36,23 @@ end_game() {
 }
 game_ended() { ! game_alive; }
 
-# start_game [NAME=VALUE...]: starts the program with these extra environment settings, and
-# waits for its main window. Settings of the calling shell that would change the scale or the
-# Qt platform are dropped, so every scenario sees the same screen.
+# start_game [NAME=VALUE...] [-- ARGUMENT...]: starts the program with these extra environment
+# settings and arguments, and waits for its main window. Settings of the calling shell that would
+# change the scale or the Qt platform are dropped, so every scenario sees the same screen.
 start_game() {
     # The scale a scenario asks for is the screen's pixels per client pixel from the start.
-    local setting
-    for setting in "$@"; do
-        [[ $setting =~ ^QT_SCALE_FACTOR=([0-9]+)$ ]] && SCALE=${BASH_REMATCH[1]}
+    local -a settings=()
+    while (($# > 0)) && [ "$1" != -- ]; do
+        [[ $1 =~ ^QT_SCALE_FACTOR=([0-9]+)$ ]] && SCALE=${BASH_REMATCH[1]}
+        settings+=("$1")
+        shift
     done
+    (($# > 0)) && shift
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR \
         -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI -u QT_SCALE_FACTOR_ROUNDING_POLICY \
         -u QT_STYLE_OVERRIDE -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$(runtime_dir)" \
-        XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" "$@" \
-        "$KELVARO" >"$WORK/game.log" 2>&1 &
+        XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" "${settings[@]}" \
+        "$KELVARO" "$@" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     remember "$GAME_PID"
     retry "$E2E_TIMEOUT" find_main || fail "no main window appeared; game log: $(cat "$WORK/game.log")"
