@@ -27,6 +27,30 @@ point_at() {
     xdotool mousemove --sync $((PLACE_X + PLACE_W / 2)) $((PLACE_Y + PLACE_H / 2))
 }
 
+# item_shade LOW HIGH: once the menu is drawn (its white ground fills most of the item), is the
+# darkest pixel of the item place_of found last, its frame left out, between LOW and HIGH (0
+# black, 255 white)? Sets ITEM_DARKEST. An item's text is black where it can act, and grey
+# where it cannot.
+item_shade() {
+    local crop=$((PLACE_W - 6))x$((PLACE_H - 6))+$((PLACE_X + 3))+$((PLACE_Y + 3)) ground
+    shot
+    ground=$(convert "$SHOT" -crop "$crop" +repage -depth 8 -format %c histogram:info:- | sort -rn |
+        sed -nE '1s/.*#([0-9A-Fa-f]{6}).*/\1/p')
+    ITEM_DARKEST=$(convert "$SHOT" -crop "$crop" +repage -colorspace gray -format '%[fx:round(minima*255)]' info:)
+    [ "$ground" = FFFFFF ] && ((ITEM_DARKEST >= $1 && ITEM_DARKEST <= $2))
+}
+
+# expect_greyed NAME, expect_ink NAME: the item, in its open menu, shows grey text, lighter than
+# the middle of the scale and yet not blank; or black text, as it does where the item can act.
+expect_greyed() {
+    place_of "$1"
+    retry "$E2E_TIMEOUT" item_shade 0x80 0xEF || fail "'$1' is not greyed: its darkest pixel is ${ITEM_DARKEST:-unknown}"
+}
+expect_ink() {
+    place_of "$1"
+    retry "$E2E_TIMEOUT" item_shade 0 0x3F || fail "'$1' does not show black text: its darkest pixel is ${ITEM_DARKEST:-unknown}"
+}
+
 # The game's open menus: its windows on the screen that no window manager may frame, which a
 # menu's popup is and nothing else of the game's is.
 list_popups() {

@@ -122,6 +122,8 @@ scenario_record() {
     local record='かんぺき：2せん 1しょう 1はい、いまの れんしょう 0、さいこうの れんしょう 1'
     expect_record "$record"
     quit_by_menu
+    # Kept in the scenario's own data folder, which the next start is given again.
+    [ -s "$WORK/data/kelvaro/record.conf" ] || fail "no record was kept in \$XDG_DATA_HOME/kelvaro"
 
     start_game QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     expect_record "$record"

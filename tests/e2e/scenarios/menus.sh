@@ -23,6 +23,17 @@ game_unchanged() {
     unchanged "$1-square" 0 0 600 600 && unchanged "$1-label" "$LABEL_X" "$LABEL_Y" "$LABEL_W" "$LABEL_H"
 }
 
+# choose_able TITLE ITEM: as choose does, once the open menu shows the item able to act, in
+# black and so told to a reader.
+choose_able() {
+    open_menu "$1"
+    expect_atspi 'unchecked enabled' states "$2"
+    expect_ink "$2"
+    click_at "$2"
+    retry "$E2E_TIMEOUT" menu_closed || fail "the menu '$1' stayed open after a click on '$2'"
+    log "chose $1 > $2"
+}
+
 # An item that cannot act shows greyed and does nothing when clicked; the menu stays open, as Qt
 # keeps a menu open on a click that triggers nothing, and Esc closes it. Then the moves' items act
 # as their keys do: take-back gives back the square as it was before the round, and the replay
@@ -58,6 +69,7 @@ scenario_menu_moves() {
         crop_game before
         open_menu "$menu"
         expect_atspi 'unchecked disabled' states "$item"
+        expect_greyed "$item"
         click_at "$item"
         # X delivers the pointer's events in order: once the pointer's move onto another item has
         # made that item the active one, the click before it has been handled, and the menu is
@@ -79,10 +91,10 @@ scenario_menu_moves() {
     retry "$E2E_TIMEOUT" label_shows_text || fail "no answer to the first move"
     local first
     first=$(board_letters)
-    choose て 'てを もどす、コントロール ゼット'
+    choose_able て 'てを もどす、コントロール ゼット'
     retry "$E2E_TIMEOUT" unchanged square-start 0 0 600 600 ||
         fail "the square after the menu's take-back differs from the one at PLAY"
-    choose て 'もどした てを もう いちど さす、コントロール シフト ゼット'
+    choose_able て 'もどした てを もう いちど さす、コントロール シフト ゼット'
     expect_letters "$first"
     no_box || fail "a take-back or a replay showed a box"
 }
@@ -128,6 +140,8 @@ scenario_menu_settings() {
         fail "the bar's end shows the same level after 入門 was chosen"
     note_crop note-beginner
     quit_by_menu
+    # Kept in the scenario's own settings folder, which the next start is given again.
+    [ -s "$WORK/config/kelvaro/kelvaro.conf" ] || fail "no settings were kept in \$XDG_CONFIG_HOME/kelvaro"
 
     start_game QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     expect_atspi '3|5' counts
@@ -154,6 +168,11 @@ scenario_position_code() {
     expect_atspi '3|5' counts
     crop square-given 0 0 600 600
     choose ゲーム 'きょくめんを コピー、コントロール シー'
+    # The copy is told in a notice at the board's foot, below the grid, which the next click takes
+    # away.
+    retry "$E2E_TIMEOUT" notice_below_grid square-given || fail "no notice told of the copy, or the board changed"
+    click 10 10
+    retry "$E2E_TIMEOUT" unchanged square-given 0 0 600 600 || fail "the copy's notice stayed after a click"
     local copied
     copied=$(xclip -o -selection clipboard 2>&1) || fail "the clipboard holds nothing: $copied"
     [ "$copied" = "$canonical" ] || fail "the clipboard holds '$copied', not '$canonical'"
@@ -186,6 +205,19 @@ scenario_position_code() {
     close_game
     [ "$GAME_STATUS" -eq 0 ] || fail "the second game ended with status $GAME_STATUS"
     GAME_PID=$first_pid MAIN=$first_main GAME_STATUS=''
+}
+
+# notice_below_grid NAME: the square shows the crop NAME above the grid's foot, and something
+# else below it, where a notice shows.
+notice_below_grid() {
+    local foot=$((GRID_TOP + ROWS * CELL + 1))
+    shot
+    convert "$WORK/$1.png" -crop "$((600 * SCALE))x$((foot * SCALE))+0+0" +repage "$WORK/$1-grid.png"
+    convert "$WORK/$1.png" -crop "$((600 * SCALE))x$(((600 - foot) * SCALE))+0+$((foot * SCALE))" +repage \
+        "$WORK/$1-foot.png"
+    crop "$1-grid-now" 0 0 600 "$foot"
+    crop "$1-foot-now" 0 "$foot" 600 $((600 - foot))
+    same_image "$1-grid" "$1-grid-now" && ! same_image "$1-foot" "$1-foot-now"
 }
 
 clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
