@@ -15,9 +15,13 @@ place_of() {
     read -r PLACE_X PLACE_Y PLACE_W PLACE_H <<<"$place"
 }
 
-# click_at NAME: a press and release at the centre of what shows under that name.
+# click_at NAME: a press and release at the centre of what shows under that name; click_here, at
+# the centre of what place_of found last.
 click_at() {
     place_of "$1"
+    click_here
+}
+click_here() {
     xdotool mousemove --sync $((PLACE_X + PLACE_W / 2)) $((PLACE_Y + PLACE_H / 2)) click 1
 }
 
@@ -89,7 +93,7 @@ press_button() {
     place_of "$1"
     ((PLACE_X >= BX && PLACE_Y >= BY && PLACE_X + PLACE_W <= BX + BW && PLACE_Y + PLACE_H <= BY + BH)) ||
         fail "the button '$1' at $PLACE_X,$PLACE_Y (${PLACE_W}x$PLACE_H) is outside the box at $BX,$BY (${BW}x$BH)"
-    xdotool mousemove --sync $((PLACE_X + PLACE_W / 2)) $((PLACE_Y + PLACE_H / 2)) click 1
+    click_here
     retry "$E2E_TIMEOUT" no_box || fail "the box did not close on a click on '$1'"
 }
 

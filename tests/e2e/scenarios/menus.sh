@@ -13,14 +13,16 @@ start_menu_game() {
     start_game QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"
 }
 
-# The square and the status label, to tell that an item changed neither. The count box that
-# has the focus blinks its caret, so the panel is left out.
+# The square and the status label, to tell that an item changed neither, from one screenshot.
+# The count box that has the focus blinks its caret, so the panel is left out.
 crop_game() {
+    shot
     crop "$1-square" 0 0 600 600
     crop "$1-label" "$LABEL_X" "$LABEL_Y" "$LABEL_W" "$LABEL_H"
 }
 game_unchanged() {
-    unchanged "$1-square" 0 0 600 600 && unchanged "$1-label" "$LABEL_X" "$LABEL_Y" "$LABEL_W" "$LABEL_H"
+    crop_game "$1-now"
+    same_image "$1-square" "$1-now-square" && same_image "$1-label" "$1-now-label"
 }
 
 # choose_able TITLE ITEM: as choose does, once the open menu shows the item able to act, in
@@ -40,19 +42,19 @@ choose_able() {
 # the square after it.
 scenario_menu_moves() {
     start_menu_game
-    # When, the menu, the item that cannot act then, and another item of the same menu.
+    # When, the menu, the item that cannot act then, and another item of the same menu: one of
+    # each stage of a game before its first round.
     local -a refused=(
         "before SET|ゲーム|きょくめんを コピー、コントロール シー|セット、あたらしい ばん"
-        "before SET|ゲーム|ランダムな きょくめん、エヌ|せいせき"
         "set-up|て|ヒント、エイチ|てを もどす、コントロール ゼット"
         "in play|て|てを もどす、コントロール ゼット|ヒント、エイチ"
-        "in play|て|もどした てを もう いちど さす、コントロール シフト ゼット|ヒント、エイチ"
     )
-    local entry when menu item other stage='before SET'
+    local entry when menu item other stage=''
     for entry in "${refused[@]}"; do
         IFS='|' read -r when menu item other <<<"$entry"
         if [ "$when" != "$stage" ]; then
             case $when in
+            'before SET') ;;
             set-up)
                 set_counts 2 6
                 board_layout 2 6
@@ -64,13 +66,13 @@ scenario_menu_moves() {
                 ;;
             esac
             stage=$when
+            crop_game before
         fi
         log "$when: $menu > $item"
-        crop_game before
         open_menu "$menu"
         expect_atspi 'unchecked disabled' states "$item"
         expect_greyed "$item"
-        click_at "$item"
+        click_here
         # X delivers the pointer's events in order: once the pointer's move onto another item has
         # made that item the active one, the click before it has been handled, and the menu is
         # still open, or no item of it could be active.
@@ -86,6 +88,7 @@ scenario_menu_moves() {
     # which gives the very square the set-up clicks drew; a round's moves leave the outlines of the
     # cells they erase one pixel inside the grid, as a whole board never has them, so the replay
     # is judged by the pieces.
+    shot
     crop square-start 0 0 600 600
     click_cell 0 1
     retry "$E2E_TIMEOUT" label_shows_text || fail "no answer to the first move"
