@@ -57,6 +57,7 @@ scenario_coach() {
     choose せってい コーチ
     press_play
     no_box || fail "PLAY refused the position"
+    shot
     crop square-before 0 0 600 600
     # The answer, and the board once the box has closed.
     local -a answers=(
@@ -73,7 +74,8 @@ scenario_coach() {
         expect_atspi 'いまの てで かちを のがしました。かてる ては 1ぎょうの くろを 1れつ から 4れつへ うごかす てでした。この てを もどしますか' box
         press_button "$button"
         expect_board "$board"
-        [ "$(marked_cells)" = "0,0 0,3" ] || fail "after $button the marks are on '$(marked_cells)', not on the winning move"
+        # The box covered part of the row, which is drawn again once it has gone.
+        retry "$E2E_TIMEOUT" marks_on "0,0 0,3" || fail "after $button the marks are on '$(marked_cells)', not on the winning move"
         log "the coach answered $button: $board"
         if [ "$button" = はい ]; then
             # A click outside the grid clears the marks and does nothing else.
@@ -84,6 +86,9 @@ scenario_coach() {
     done
     no_box || fail "a box is open after the coach's No"
 }
+
+# marks_on CELLS: are the marks on these cells, and on no other?
+marks_on() { [ "$(marked_cells)" = "$1" ]; }
 
 # expect_record READING: the record's box, opened from the menu, says this, as a reader hears it;
 # its first button closes it.

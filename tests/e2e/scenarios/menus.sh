@@ -169,6 +169,7 @@ scenario_position_code() {
     board_layout 3 5
     expect_board B...W .W.B. ..BW.
     expect_atspi '3|5' counts
+    shot
     crop square-given 0 0 600 600
     choose ゲーム 'きょくめんを コピー、コントロール シー'
     # The copy is told in a notice at the board's foot, below the grid, which the next click takes
