@@ -79,17 +79,34 @@ QMenuBar* MakeMenuBar(QWidget& window) {
     bar->setPalette(colours);
     const Item separator{nullptr};
     AddMenu(*bar, "ゲーム(&G)",
-            {{"ＳＥＴ（新しい盤）"}, {"ランダムな局面", "N"}, separator,
-             {"局面をコピー", "Ctrl+C"}, {"局面を貼り付け", "Ctrl+V"}, separator, {"成績"},
-             separator, {"終了", "Ctrl+Q"}});
+            {{"ＳＥＴ（新しい盤）"},
+             {"ランダムな局面", "N"},
+             separator,
+             {"局面をコピー", "Ctrl+C"},
+             {"局面を貼り付け", "Ctrl+V"},
+             separator,
+             {"成績"},
+             separator,
+             {"終了", "Ctrl+Q"}});
     AddMenu(*bar, "手(&M)",
-            {{"手を戻す", "Ctrl+Z"}, {"戻した手をもう一度指す", "Ctrl+Shift+Z"}, separator,
-             {"ヒント", "H"}, {"勝てる手をすべて読む", "W"}, {"コンピュータの最後の手", "L"}});
+            {{"手を戻す", "Ctrl+Z"},
+             {"戻した手をもう一度指す", "Ctrl+Shift+Z"},
+             separator,
+             {"ヒント", "H"},
+             {"勝てる手をすべて読む", "W"},
+             {"コンピュータの最後の手", "L"}});
     AddMenu(*bar, "設定(&S)",
-            {{"入門", nullptr, true}, {"初級", nullptr, true}, {"中級", nullptr, true},
-             {"上級", nullptr, true}, {"完璧", nullptr, true}, separator,
-             {"コーチ", nullptr, true}, {"勝てる手を盤に示す", nullptr, true}, separator,
-             {"日本語", nullptr, true}, {"English", nullptr, true}});
+            {{"入門", nullptr, true},
+             {"初級", nullptr, true},
+             {"中級", nullptr, true},
+             {"上級", nullptr, true},
+             {"完璧", nullptr, true},
+             separator,
+             {"コーチ", nullptr, true},
+             {"勝てる手を盤に示す", nullptr, true},
+             separator,
+             {"日本語", nullptr, true},
+             {"English", nullptr, true}});
     AddMenu(*bar, "ヘルプ(&H)", {{"遊び方とキー", "F1"}, {"このゲームについて"}});
     // The level at the bar's right end, set apart from the last title as the game sets it.
     auto* note = new QLabel(QStringLiteral("レベル：完璧"), bar);

@@ -145,8 +145,7 @@ bool FrameShown(Display* display, Window window, const Frame& frame) {
 }
 
 // Waits until the frame is full; false at the deadline.
-bool WaitForFrame(Display* display, Window window, const Frame& frame,
-                  Clock::time_point deadline) {
+bool WaitForFrame(Display* display, Window window, const Frame& frame, Clock::time_point deadline) {
     while (!FrameShown(display, window, frame)) {
         if (Clock::now() > deadline) {
             std::fprintf(stderr, "first_paint: the window never showed #%06lx at %d, %d%s\n",
