@@ -74,8 +74,9 @@ QPoint CentreOf(int r, int c) {
     return {(box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2};
 }
 
+// A click at client coordinates, which start below the menu bar.
 void Click(QPoint at) {
-    QTest::mouseClick(Widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(Widget, Qt::LeftButton, Qt::NoModifier, at + QPoint(0, Form->MenuHeight()));
 }
 
 // An n x n game with black at the left edge and white at the right edge of every row, set up by
