@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Measures the game's start-up to its first painted window under a private Xvfb, and its memory,
 # beside two plain Qt Widgets programs with none of the game's framework:
-#   content  (baseline_content): the game's own window written with Qt alone: the same client
-#            size, panel, Japanese texts in the same faces and sizes and places, and controls.
-#            This is the yardstick: what the game costs beyond it is what its framework costs.
+#   content  (baseline_content): the game's own window written with Qt alone: the same menu bar
+#            over its top, with the same menus, items, keys and the note at its right end, and
+#            below it the same client size, panel, Japanese texts in the same faces and sizes and
+#            places, and controls. This is the yardstick: what the game costs beyond it is what
+#            its framework costs.
 #   plain    (baseline_window): a window of the game's size with a few Latin-lettered controls.
 #            What content costs beyond it is what the texts and their fonts cost any program.
 # All three run in the same session, alternating, so the ratios of their figures hold on any
@@ -15,13 +17,17 @@
 #        (defaults: build/default, 20 runs of each, 10 of each on Wayland and X11)
 #
 # Start-up: first_paint forks and executes the program and stops its clock when the program's
-# window, mapped on an X server with no other client, shows the form's colour (#F0F0F0) at the
-# centre of the board square. That is everything a person waits for from launching it to seeing
-# it: loading the program and its libraries, Qt's set-up and fonts, building the window and its
-# controls, mapping it and painting it. One run of each before the measured ones warms the file
-# cache, so the numbers are those of a second start, not of a cold disk.
+# window, mapped on an X server with no other client, shows its first full frame: the form's
+# colour (#F0F0F0) at the centre of the board square, and, for the game and content, the menu bar
+# above the client area painted with its titles and its note. The bar's height is the font's, so
+# the client area is found as the window's bottom rows, as many as the client area's height in
+# window/panel_layout.h; the bar is what lies above them. That is everything a person waits for
+# from launching it to seeing it: loading the program and its libraries, Qt's set-up and fonts,
+# building the window, its menus and its controls, mapping it and painting it. One run of each
+# before the measured ones warms the file cache, so the numbers are those of a second start, not
+# of a cold disk.
 #
-# Memory: each program runs under /usr/bin/time -v until its first paint and is then asked to
+# Memory: each program runs under /usr/bin/time -v until its first full frame and is then asked to
 # close, five times each, alternating, and the median counts; a further measurement of the game
 # also sets up the largest board SET accepts (2048 x 2048, typed and clicked with xdotool) and
 # waits for its red square before closing.
@@ -30,7 +36,7 @@
 # and on the Xvfb, WAYLAND_RUNS starts of each (10 unless given), alternating, each Weston run on
 # a compositor of its own so no earlier window lingers on its output. Two figures each: the CPU
 # time to the first frame, the game's user and system time (all its threads, from their
-# schedstat) read once its window shows the form's colour, after which it waits idle; and the
+# schedstat) read once its window shows its first full frame, after which it waits idle; and the
 # peak resident set size of that start, ended with SIGTERM as a log-out ends it.
 #
 # The bars: the game's start-up and its peak memory at most 1.10 times those of content; on
@@ -54,6 +60,12 @@ done
 for command in Xvfb xdotool /usr/bin/time weston weston-screenshooter convert; do
     command -v "$command" >/dev/null || { echo "missing $command" >&2; exit 2; }
 done
+# The client area's height, below the menu bar of the game and content; the probe finds the bar
+# above it.
+client_height=$(sed -nE 's/^inline constexpr int FormClientHeight = ([0-9]+);.*/\1/p' \
+    window/panel_layout.h)
+[ -n "$client_height" ] || { echo "no FormClientHeight in window/panel_layout.h" >&2; exit 2; }
+below_bar=(-H "$client_height")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-startup.XXXXXX")
 started=()
@@ -119,48 +131,53 @@ report() {
 }
 
 # One unmeasured start of each warms the file cache.
-"${game_env[@]}" "$probe" -- "$kelvaro" >/dev/null
-"${game_env[@]}" "$probe" -- "$content" >/dev/null
+"${game_env[@]}" "$probe" "${below_bar[@]}" -- "$kelvaro" >/dev/null
+"${game_env[@]}" "$probe" "${below_bar[@]}" -- "$content" >/dev/null
 "${game_env[@]}" "$probe" -- "$plain" >/dev/null
 for ((i = 0; i < runs; i++)); do
-    "${game_env[@]}" "$probe" -- "$kelvaro" >>"$work/game.times"
-    "${game_env[@]}" "$probe" -- "$content" >>"$work/content.times"
+    "${game_env[@]}" "$probe" "${below_bar[@]}" -- "$kelvaro" >>"$work/game.times"
+    "${game_env[@]}" "$probe" "${below_bar[@]}" -- "$content" >>"$work/content.times"
     "${game_env[@]}" "$probe" -- "$plain" >>"$work/plain.times"
 done
-report "start-up to the first painted window, $runs runs of each, alternating" times ms
+report "start-up to the first full frame, $runs runs of each, alternating" times ms
 
-# peak_memory NAME PROGRAM TITLE [ROWS COLS]: one run; sets PEAK to its maximum resident set size
-# in MiB. The window is found by its title.
+# peak_memory NAME PROGRAM TITLE FRAME [ROWS COLS]: one run; sets PEAK to its maximum resident set
+# size in MiB. The window is found by its title; FRAME is "bar" for a window with a menu bar
+# above its client area, "plain" for one without.
 peak_memory() {
-    local name=$1 program=$2 title=$3 window
+    local name=$1 program=$2 title=$3 window frame=()
+    [ "$4" = bar ] && frame=("${below_bar[@]}")
     "${game_env[@]}" /usr/bin/time -v -o "$work/$name.time" "$program" >/dev/null 2>&1 &
     local game=$!
     started+=("$game")
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n 1)
-    "$probe" --wait "$window" >/dev/null
-    if [ $# -eq 5 ]; then
-        # Without a window manager the window sits at its client origin and the keyboard follows
-        # the pointer. The panel starts at client 600, 8; the boxes and SET lie on it.
+    "$probe" "${frame[@]}" --wait "$window" >/dev/null
+    if [ $# -eq 6 ]; then
+        # Without a window manager the window sits at its origin and the keyboard follows the
+        # pointer. The client area starts below the menu bar, which is as high as the window
+        # less the client area; the panel starts at client 600, 8, and the boxes and SET lie on
+        # it.
         eval "$(xdotool getwindowgeometry --shell "$window")"
-        xdotool mousemove --sync $((X + 632)) $((Y + 355)) click 1 key ctrl+a type -- "$4"
-        xdotool mousemove --sync $((X + 632)) $((Y + 411)) click 1 key ctrl+a type -- "$5"
-        xdotool mousemove --sync $((X + 661)) $((Y + 445)) click 1
-        "$probe" -c FF0000 --wait "$window" >/dev/null
+        local top=$((Y + HEIGHT - client_height))
+        xdotool mousemove --sync $((X + 632)) $((top + 355)) click 1 key ctrl+a type -- "$5"
+        xdotool mousemove --sync $((X + 632)) $((top + 411)) click 1 key ctrl+a type -- "$6"
+        xdotool mousemove --sync $((X + 661)) $((top + 445)) click 1
+        "$probe" -c FF0000 "${frame[@]}" --wait "$window" >/dev/null
     fi
     "$probe" --close "$window"
     wait "$game"
     PEAK=$(awk -F': ' '/Maximum resident set size/ {printf "%.1f", $2 / 1024}' "$work/$name.time")
 }
 for ((i = 0; i < 5; i++)); do
-    peak_memory game "$kelvaro" "^Kelvaro's Game"
+    peak_memory game "$kelvaro" "^Kelvaro's Game" bar
     echo "$PEAK" >>"$work/game.peaks"
-    peak_memory content "$content" "^Kelvaro content baseline$"
+    peak_memory content "$content" "^Kelvaro content baseline$" bar
     echo "$PEAK" >>"$work/content.peaks"
-    peak_memory plain "$plain" "^Kelvaro baseline$"
+    peak_memory plain "$plain" "^Kelvaro baseline$" plain
     echo "$PEAK" >>"$work/plain.peaks"
 done
 report "peak memory, started and closed, 5 runs of each, alternating" peaks MiB
-peak_memory largest "$kelvaro" "^Kelvaro's Game" 2048 2048
+peak_memory largest "$kelvaro" "^Kelvaro's Game" bar 2048 2048
 echo "peak memory of the game with a 2048 x 2048 board set up: $PEAK MiB;" \
     "/ content: $(ratio "$PEAK" "$CONTENT")"
 
@@ -199,13 +216,15 @@ on_x11() {
     game=$(game_pid "$timer")
     window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" --name "^Kelvaro's Game" |
         head -n 1)
-    "$probe" --wait "$window" >/dev/null
+    "$probe" "${below_bar[@]}" --wait "$window" >/dev/null
     cpu_ms "$game" >>"$work/x11.cpu"
     end_measured "$game" "$timer" x11
 }
 
 # wayland_frame: does the compositor show the game's window? Its blank board square and panel
-# are a large area of the form's colour, which nothing else on Weston's desktop has.
+# are a large area of the form's colour, which nothing else on Weston's desktop has. A Wayland
+# surface shows each buffer it is given whole, so the frame that shows the client area shows the
+# menu bar above it too.
 wayland_frame() {
     rm -f "$work/shots"/*.png
     (cd "$work/shots" && XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=kelvaro-bench \

@@ -2,9 +2,12 @@
 //
 // From one click to the computer's answer on screen, and a full repaint, on a small, the largest
 // playable and the largest accepted board; with the engine's answer and the bare drawing beside
-// them.
+// them. The same click with the levels, the coach and the winning moves' marks all on, W's list
+// of winning moves up to the largest boards SET accepts, and a repaint with every row's winning
+// move marked.
 #include "engine/board.h"
 #include "engine/computer.h"
+#include "engine/teaching.h"
 #include "platform/forms.h"
 #include "platform/qt/widget_access.h"
 #include "tests/support/box_watch.h"
@@ -29,18 +32,19 @@
 namespace {
 
 // A measurement ends when the changed picture has been painted to the window, not merely drawn
-// into its image.
+// into its image. What is drawn over the board (marks, the note) is painted by the board area.
 testsupport::EventCounter Paints{QEvent::Paint};
+testsupport::EventCounter OverlayPaints{QEvent::Paint};
 
 TForm1* Form = nullptr;
 QWidget* Widget = nullptr;
 
 // Runs the event loop until the window has painted again; false when no paint came within a
 // second, which means the measured action drew nothing.
-bool WaitForPaint(long before) {
+bool WaitForPaint(long before, const testsupport::EventCounter& paints = Paints) {
     QElapsedTimer clock;
     clock.start();
-    while (Paints.Count == before) {
+    while (paints.Count == before) {
         if (clock.elapsed() > 1000) {
             return false;
         }
@@ -74,8 +78,9 @@ QPoint CentreOf(int r, int c) {
     return {(box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2};
 }
 
+// A click at client coordinates, which start below the menu bar.
 void Click(QPoint at) {
-    QTest::mouseClick(Widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(Widget, Qt::LeftButton, Qt::NoModifier, at + QPoint(0, Form->MenuHeight()));
 }
 
 // An n x n game with black at the left edge and white at the right edge of every row, set up by
@@ -165,6 +170,140 @@ void BM_EngineAnswer(benchmark::State& state) {
         board.Cells[base] = engine::Black;
     }
     state.SetLabel(std::to_string(n) + " x " + std::to_string(n));
+}
+
+// --- The levels, the coach and the winning moves ---------------------------------------------
+
+// What a player who wants every help has on: the easiest level, whose turns are random half the
+// time, the coach, and the winning moves marked on the board; or all of it off again.
+void TeachingOn(bool on) {
+    Form->ChooseLevel(on ? engine::Level::Beginner : engine::Level::Perfect);
+    Form->SetCoach(on);
+    Form->SetShowWinningMoves(on);
+    Settle();
+}
+
+// The click of BM_ClickToAnswer with every help on. The wide-open position has a value of 0, so
+// the coach looks through black's move and finds no win to miss, and opens no box; the answer is
+// the usual one or a random one, after which the marks show black's winning moves, found again
+// at the paint that ends the measurement.
+void BM_ClickToAnswerTeaching(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    if (!SetUpWideOpenGame(n)) {
+        state.SkipWithError("could not set up the game");
+        return;
+    }
+    TeachingOn(true);
+    Form->UseComputerRandom(std::make_unique<engine::GameRandom>(1));
+    Form->UseMistakeRandom(std::make_unique<engine::GameRandom>(2));
+    long i = 0;
+    for (auto _ : state) {
+        int row = 0, col = 0;
+        const QPoint at = TargetOf(i++, n, row, col);
+        const long painted = OverlayPaints.Count;
+        Click(at);
+        const bool shown = WaitForPaint(painted, OverlayPaints);
+        state.PauseTiming();
+        // The click must have been a move, and the computer's turn must have come and gone.
+        const bool moved = engine::StateAt(*Form->Game().Position(), row, col) == engine::Black &&
+                           !Form->Game().ComputerToMove() && Boxes->Take().empty();
+        TakeBack();
+        WaitForPaint(OverlayPaints.Count, OverlayPaints);
+        state.ResumeTiming();
+        if (!shown || !moved) {
+            state.SkipWithError("the click was no move, its answer was never painted, or a box "
+                                "opened");
+            break;
+        }
+    }
+    TeachingOn(false);
+    state.SetLabel(std::to_string(n) + " x " + std::to_string(n) + ", every help on");
+}
+
+// A position given whole, as a pasted code gives it, and PLAY with black to move first.
+bool PlaceAndPlay(engine::Board board) {
+    const int rows = board.RowCount;
+    Form->PlacePosition(std::move(board));
+    Form->RadioButton1->SetChecked(true);
+    Boxes->Take();
+    Form->Button2->Click();
+    Settle();
+    return Boxes->Take().empty() && Form->Game().Playing() == 1 && !Form->Game().ComputerToMove() &&
+           Form->Game().Position()->RowCount == rows;
+}
+
+// Every row holds a winning move of black's: white at the right edge of every row, black at the
+// left edge of every row but the last, where it stands one cell in. An even number of rows leaves
+// an odd number of equal gaps and a value of gap ^ (gap - 1).
+engine::Board EveryRowWinsBoard(int rows, int cols) {
+    engine::Board board{rows, cols,
+                        std::vector<engine::CellState>(static_cast<std::size_t>(rows) * cols)};
+    for (int r = 0; r < rows; ++r) {
+        engine::StateAt(board, r, r + 1 < rows ? 0 : 1) = engine::Black;
+        engine::StateAt(board, r, cols - 1) = engine::White;
+    }
+    return board;
+}
+
+// The case's board (rows, columns) with every row winning, in play with black to move, and the
+// case labelled with it; false, with the case skipped, when it could not be set up.
+bool SetUpEveryRowWins(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const int cols = static_cast<int>(state.range(1));
+    if (!PlaceAndPlay(EveryRowWinsBoard(rows, cols)) ||
+        engine::WinningBlackMoves(*Form->Game().Position()).size() !=
+            static_cast<std::size_t>(rows)) {
+        state.SkipWithError("could not set up a game in which every row wins");
+        return false;
+    }
+    state.SetLabel(std::to_string(rows) + " x " + std::to_string(cols) + ", every row wins");
+    return true;
+}
+
+// W: every winning move found, the first of them read out and the note over the board painted.
+void BM_WinningMovesKey(benchmark::State& state) {
+    if (!SetUpEveryRowWins(state)) {
+        return;
+    }
+    const auto& w = TForm1::CommandById(CommandId::WinningMoves);
+    for (auto _ : state) {
+        const long painted = OverlayPaints.Count;
+        Form->RunCommand(w);
+        const bool shown = WaitForPaint(painted, OverlayPaints);
+        state.PauseTiming();
+        const bool noted = Form->NoticeShown().has_value();
+        // A click anywhere takes the note away, so that the next W shows a new one.
+        Form->OnAnyMouseDown(Form);
+        WaitForPaint(OverlayPaints.Count, OverlayPaints);
+        state.ResumeTiming();
+        if (!shown || !noted) {
+            state.SkipWithError("W showed no note");
+            break;
+        }
+    }
+}
+
+// A full repaint of a board on which every row's winning move is marked, or the same board
+// without the marks (range 2: 1 marked, 0 not).
+void BM_RepaintWinningMarks(benchmark::State& state) {
+    if (!SetUpEveryRowWins(state)) {
+        return;
+    }
+    const bool marked = state.range(2) != 0;
+    Form->SetShowWinningMoves(marked);
+    Settle();
+    state.SetLabel(std::to_string(state.range(0)) + " x " + std::to_string(state.range(1)) +
+                   (marked ? ", every row's winning move marked" : ", no marks"));
+    for (auto _ : state) {
+        const long painted = OverlayPaints.Count;
+        Form->Repaint();
+        if (!WaitForPaint(painted, OverlayPaints)) {
+            state.SkipWithError("the repaint was never painted");
+            break;
+        }
+    }
+    Form->SetShowWinningMoves(false);
+    Settle();
 }
 
 enum Filling { TwoPiecesARow = 0, EveryCell = 1, NoPieces = 2 };
@@ -258,6 +397,22 @@ void RepaintCases(benchmark::internal::Benchmark* cases) {
 }
 BENCHMARK(BM_Repaint)->Apply(RepaintCases);
 BENCHMARK(BM_DrawBoardOnly)->Apply(RepaintCases);
+BENCHMARK(BM_ClickToAnswerTeaching)->Arg(8)->Arg(598)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The largest board whose cells can be clicked, and the largest SET accepts as a square and with
+// the most rows a position can have, three columns each.
+BENCHMARK(BM_WinningMovesKey)
+    ->Args({8, 8})
+    ->Args({598, 598})
+    ->Args({Largest, Largest})
+    ->Args({1398100, 3})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+static_assert(std::int64_t{1398100} * 3 <= engine::Game::MaxCells);
+BENCHMARK(BM_RepaintWinningMarks)
+    ->Args({598, 598, 0})
+    ->Args({598, 598, 1})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 } // namespace
 
@@ -279,6 +434,7 @@ int main(int argc, char** argv) {
     Form->DoCreate();
     Widget = platform::WidgetOf(*Form);
     Widget->installEventFilter(&Paints);
+    platform::WidgetOf(*Form->BoardArea)->installEventFilter(&OverlayPaints);
     Form->Show();
     if (!QTest::qWaitForWindowExposed(Widget)) {
         return 1;

@@ -300,7 +300,7 @@ ReplayOutcome Game::Replay() {
     return {std::nullopt, round.Played, AfterAnswer(round.Played.WhiteMove)};
 }
 
-std::optional<Refusal> Game::CanHint() const {
+std::optional<Refusal> Game::CanHelpBlack() const {
     if (PlayingFlag == 0 || !Current) {
         return Refusal::NotInPlay;
     }
@@ -312,6 +312,13 @@ std::optional<Refusal> Game::CanHint() const {
     }
     if (BlackCannotMove(*Current)) {
         return Refusal::BlackCannotMove;
+    }
+    return std::nullopt;
+}
+
+std::optional<Refusal> Game::CanHint() const {
+    if (const auto refused = CanHelpBlack()) {
+        return refused;
     }
     if (NimSum(*Current) == 0) {
         return Refusal::NoWinningMove;
@@ -332,8 +339,9 @@ ShownMove Game::Hint() {
 }
 
 std::optional<Refusal> Game::CanShowWinningMoves() const {
-    const auto refused = CanHint();
-    return refused == Refusal::NoWinningMove ? std::nullopt : refused;
+    // A value of 0 is an empty list, not a refusal, so the value is not needed here: the list and
+    // the marks at every paint cost a scan of the cells less.
+    return CanHelpBlack();
 }
 
 std::vector<Move> Game::ShowWinningMoves() {

@@ -234,6 +234,9 @@ private:
         std::size_t Played = 0;
     };
 
+    // Why neither the hint nor the winning moves can help black now, the value aside: not in
+    // play, the computer's turn, the game over, or black without a move.
+    std::optional<Refusal> CanHelpBlack() const;
     // The computer's move in the position on the board, from one draw of its source, and at a
     // level below Perfect one or two of the mistakes' source.
     LevelledAnswer ComputerAnswer();

@@ -118,6 +118,12 @@ std::vector<Move> WinningBlackMoves(const Board& board) {
     if (scan.Value == 0) {
         return moves;
     }
+    // A row holds at most one winning move unless it is wider than 2^20 + 1 columns, so this is
+    // room for the whole list on any other board, made once: grown move by move instead, the
+    // list of a board of a million rows was copied into ever larger storage, at several times
+    // the cost of the scan. What the list does not fill is never written, and so never mapped.
+    // The value is not 0, so the board has rows.
+    moves.reserve(static_cast<std::size_t>(board.RowCount));
     for (int32_t r = 0; r < board.RowCount; ++r) {
         const Pieces pieces = scan.Rows[static_cast<std::size_t>(r)];
         const auto [b, w] = pieces;

@@ -191,6 +191,7 @@ TEST(Game, PlayChecksThePositionAndLetsTheComputerOpen) {
     EXPECT_FALSE(game.MoveBlack(0, 1));
     EXPECT_EQ(game.CanTakeBack(), Refusal::ComputersTurn);
     EXPECT_EQ(game.CanHint(), Refusal::ComputersTurn);
+    EXPECT_EQ(game.CanShowWinningMoves(), Refusal::ComputersTurn);
     EXPECT_EQ(game.LastMove().Refused, Refusal::ComputersTurn);
     const auto opened = game.RunComputerTurn();
     ASSERT_TRUE(opened && opened->Answer);
@@ -258,6 +259,7 @@ TEST(Game, TheEndOfAGameIsToldOnceAndRecorded) {
         EXPECT_EQ(game.Endgame(), c.Endgame);
         EXPECT_EQ(game.Playing(), 1) << "the game is not locked after its end";
         EXPECT_EQ(game.CanHint(), Refusal::GameOver) << "nothing is left to win";
+        EXPECT_EQ(game.CanShowWinningMoves(), Refusal::GameOver);
     }
 }
 
@@ -287,8 +289,10 @@ TEST(Game, AMoveThatIsNotLegalChangesNothing) {
 
 // Every refusal of the teaching keys in each state of a game, each leaving the game as it was.
 TEST(Game, EveryTeachingKeyThatCannotActSaysWhy) {
+    // The winning moves are refused as the hint is, except at a value of 0, where they are an
+    // empty list.
     struct Expected {
-        std::optional<Refusal> TakeBack, Replay, Hint, LastMove;
+        std::optional<Refusal> TakeBack, Replay, Hint, LastMove, WinningMoves;
     };
     const auto check = [](const char* state, Game& game, const Expected& expected) {
         SCOPED_TRACE(state);
@@ -298,6 +302,7 @@ TEST(Game, EveryTeachingKeyThatCannotActSaysWhy) {
         EXPECT_EQ(game.CanReplay(), expected.Replay);
         EXPECT_EQ(game.CanHint(), expected.Hint);
         EXPECT_EQ(game.CanShowLastMove(), expected.LastMove);
+        EXPECT_EQ(game.CanShowWinningMoves(), expected.WinningMoves);
         if (expected.TakeBack) {
             EXPECT_EQ(game.TakeBack().Refused, expected.TakeBack);
         }
@@ -308,30 +313,33 @@ TEST(Game, EveryTeachingKeyThatCannotActSaysWhy) {
             EXPECT_EQ(game.Hint().Refused, expected.Hint);
         }
         EXPECT_EQ(game.LastMove().Refused, expected.LastMove);
+        if (expected.WinningMoves) {
+            EXPECT_TRUE(game.ShowWinningMoves().empty());
+        }
         if (was) {
             EXPECT_EQ(Now(game), *was);
         }
     };
     const Refusal notInPlay = Refusal::NotInPlay;
     Game game;
-    check("before SET", game, {notInPlay, notInPlay, notInPlay, notInPlay});
+    check("before SET", game, {notInPlay, notInPlay, notInPlay, notInPlay, notInPlay});
     SetUpBoard(game, {"B.W", ".BW"});
-    check("in set-up", game, {notInPlay, notInPlay, notInPlay, notInPlay});
+    check("in set-up", game, {notInPlay, notInPlay, notInPlay, notInPlay, notInPlay});
     ASSERT_FALSE(game.Play(true).Fault);
     check("at the start", game,
           {Refusal::NothingToTakeBack, Refusal::NothingToReplay, std::nullopt,
-           Refusal::WhiteHasNotMoved});
+           Refusal::WhiteHasNotMoved, std::nullopt});
     SetUpBoard(game, {"B.W...", "B..W..", "B...W."});
     ASSERT_FALSE(game.Play(true).Fault);
     check("at value 0", game,
           {Refusal::NothingToTakeBack, Refusal::NothingToReplay, Refusal::NoWinningMove,
-           Refusal::WhiteHasNotMoved});
+           Refusal::WhiteHasNotMoved, std::nullopt});
     SetUpBoard(game, {"BW.", "BW."});
     ASSERT_FALSE(game.Play(true).Fault);
     check("black stuck", game,
           {Refusal::NothingToTakeBack, Refusal::NothingToReplay, Refusal::BlackCannotMove,
-           Refusal::WhiteHasNotMoved});
-    EXPECT_FALSE(game.Record().TookBack || game.Record().Hinted);
+           Refusal::WhiteHasNotMoved, Refusal::BlackCannotMove});
+    EXPECT_FALSE(game.Record().TookBack || game.Record().Hinted || game.Record().ShownWins);
 }
 
 // Take back every round to the position at PLAY, then play every round again: each point gives
