@@ -184,7 +184,8 @@ TEST_F(GameMenus, AnItemChosenTakesTheNoteAndTheMarksAway) {
     FocusSet();
     Key(Qt::Key_H);
     ASSERT_TRUE(Form->NoticeShown().has_value());
-    Choose("入門");
+    // Perfect again: a choice that leaves the computer's answers as they are.
+    Choose("完璧");
     EXPECT_EQ(Form->NoticeShown(), std::nullopt);
 
     PressCell(0, 1);
