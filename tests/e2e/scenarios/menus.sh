@@ -152,10 +152,16 @@ scenario_menu_settings() {
     expect_atspi 'unchecked enabled' states 'せんて、くろ'
     retry "$E2E_TIMEOUT" note_unchanged note-beginner || fail "the bar's end does not show 入門 after the start"
     expect_settings_menu にゅうもん checked
-    client_only "$FORM" 0 0 600 600 || fail "the square is not blank at the start: $(client_colours 0 0 600 600)"
+    retry "$E2E_TIMEOUT" square_blank || fail "the square is not blank at the start: $(client_colours 0 0 600 600)"
     press_set
     expect_grid
     expect_board ..... ..... .....
+}
+
+# square_blank: a fresh screenshot shows the board square blank.
+square_blank() {
+    shot
+    client_only "$FORM" 0 0 600 600
 }
 
 # A position given on the command line is set up as the code says, in either case of its letters;
@@ -186,7 +192,9 @@ scenario_position_code() {
     local first_pid=$GAME_PID first_main=$MAIN
     start_game QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME="$WORK/config-second"
     expect_atspi '8|8' counts
-    client_only "$FORM" 0 0 600 600 || fail "the second game's square is not blank at the start"
+    # The second window opens over the first, panel on panel, so its first paint is told by its
+    # square: blank, where the first game's shows pieces.
+    retry "$E2E_TIMEOUT" square_blank || fail "the second game's square is not blank at the start"
     choose ゲーム 'きょくめんを はりつけ、コントロール ブイ'
     expect_board B...W .W.B. ..BW.
     retry "$E2E_TIMEOUT" unchanged square-given 0 0 600 600 ||
