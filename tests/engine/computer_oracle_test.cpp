@@ -14,22 +14,12 @@
 namespace {
 
 using engine::Board;
+using enginetest::EmptyBoard;
 using enginetest::Fast;
 using enginetest::Literal;
 using enginetest::MoveTo;
 using enginetest::Render;
-
-void SetPieces(Board& board, int32_t r, int32_t b, int32_t w) {
-    engine::StateAt(board, r, b) = engine::Black;
-    engine::StateAt(board, r, w) = engine::White;
-}
-
-Board EmptyBoard(int32_t rows, int32_t cols) {
-    return Board{rows, cols,
-                 std::vector<engine::CellState>(static_cast<std::size_t>(rows) *
-                                                    static_cast<std::size_t>(cols),
-                                                engine::Empty)};
-}
+using enginetest::SetPieces;
 
 // Runs both searches and checks that they agree, draw one value and leave the board alone.
 void ExpectSameChoice(const Board& board, bool endgame, int32_t k, const std::string& context) {
@@ -52,26 +42,17 @@ TEST(ChooseComputerMoveOracle, AgreesOnEverySmallBoard) {
     const std::pair<int32_t, int32_t> sizes[] = {{0, 2}, {1, 2}, {1, 5}, {2, 2}, {2, 3}, {2, 4},
                                                  {2, 5}, {3, 3}, {3, 4}, {3, 5}, {4, 4}};
     for (const auto& [rows, cols] : sizes) {
-        const int32_t placements = cols * (cols - 1);
-        int64_t positions = 1;
-        for (int32_t r = 0; r < rows; ++r) {
-            positions *= placements;
-        }
-        for (int64_t index = 0; index < positions; ++index) {
-            Board board = EmptyBoard(rows, cols);
-            int64_t rest = index;
-            for (int32_t r = 0; r < rows; ++r, rest /= placements) {
-                const auto placement = static_cast<int32_t>(rest % placements);
-                const int32_t b = placement / (cols - 1);
-                const int32_t other = placement % (cols - 1);
-                SetPieces(board, r, b, other < b ? other : other + 1);
-            }
+        enginetest::ForEveryPosition(rows, cols, [&](const Board& board) {
             for (const auto& order : orders) {
                 ExpectSameChoice(board, order.Endgame, order.K, "exhaustive");
                 if (testing::Test::HasFatalFailure()) {
-                    return;
+                    return false;
                 }
             }
+            return true;
+        });
+        if (testing::Test::HasFatalFailure()) {
+            return;
         }
     }
 }

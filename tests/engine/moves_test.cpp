@@ -16,6 +16,7 @@ namespace {
 
 using engine::Board;
 using engine::Move;
+using enginetest::ForEveryPosition;
 using testsupport::LettersOf;
 using testsupport::MakeBoard;
 using testsupport::Render;
@@ -27,31 +28,6 @@ Board SwapColours(Board board) {
         cell = cell == engine::Black ? engine::White : cell == engine::White ? engine::Black : cell;
     }
     return board;
-}
-
-// Every valid position of the given size, in turn.
-template <class Visit> void ForEveryPosition(int32_t rows, int32_t cols, Visit visit) {
-    const int32_t placements = cols * (cols - 1);
-    int64_t positions = 1;
-    for (int32_t r = 0; r < rows; ++r) {
-        positions *= placements;
-    }
-    for (int64_t index = 0; index < positions; ++index) {
-        Board board{
-            rows, cols,
-            std::vector<engine::CellState>(static_cast<std::size_t>(rows * cols), engine::Empty)};
-        int64_t rest = index;
-        for (int32_t r = 0; r < rows; ++r, rest /= placements) {
-            const auto placement = static_cast<int32_t>(rest % placements);
-            const int32_t b = placement / (cols - 1);
-            const int32_t other = placement % (cols - 1);
-            engine::StateAt(board, r, b) = engine::Black;
-            engine::StateAt(board, r, other < b ? other : other + 1) = engine::White;
-        }
-        if (!visit(board)) {
-            return;
-        }
-    }
 }
 
 TEST(ApplyMove, MovesEitherColourAndSwappedEndsTakeItBack) {

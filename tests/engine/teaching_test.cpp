@@ -22,23 +22,14 @@ namespace {
 using engine::Board;
 using engine::Level;
 using engine::Move;
+using enginetest::EmptyBoard;
+using enginetest::ForEveryPosition;
+using enginetest::SetPieces;
 using testsupport::MakeBoard;
 using testsupport::Render;
 using testsupport::ScriptedRandom;
 
 constexpr int32_t LargestDraw = 2147483647;
-
-Board EmptyBoard(int32_t rows, int32_t cols) {
-    return Board{rows, cols,
-                 std::vector<engine::CellState>(static_cast<std::size_t>(rows) *
-                                                    static_cast<std::size_t>(cols),
-                                                engine::Empty)};
-}
-
-void SetPieces(Board& board, int32_t r, int32_t b, int32_t w) {
-    engine::StateAt(board, r, b) = engine::Black;
-    engine::StateAt(board, r, w) = engine::White;
-}
 
 // The same position with the colours swapped: white's moves are black's moves in the mirror, so
 // the one rule of the board, IsLegalBlackMove, finds both colours' moves.
@@ -151,28 +142,6 @@ void ExpectLiteralAgreement(const Board& board, Seen& seen) {
                       std::optional<Move>(whiteMoves[static_cast<std::size_t>(k)]))
                 << "draw " << v << " of " << count << " moves";
             EXPECT_EQ(random.Calls, 1u);
-        }
-    }
-}
-
-// Every valid position of the given size, in turn.
-template <class Visit> void ForEveryPosition(int32_t rows, int32_t cols, Visit visit) {
-    const int32_t placements = cols * (cols - 1);
-    int64_t positions = 1;
-    for (int32_t r = 0; r < rows; ++r) {
-        positions *= placements;
-    }
-    for (int64_t index = 0; index < positions; ++index) {
-        Board board = EmptyBoard(rows, cols);
-        int64_t rest = index;
-        for (int32_t r = 0; r < rows; ++r, rest /= placements) {
-            const auto placement = static_cast<int32_t>(rest % placements);
-            const int32_t b = placement / (cols - 1);
-            const int32_t other = placement % (cols - 1);
-            SetPieces(board, r, b, other < b ? other : other + 1);
-        }
-        if (!visit(board)) {
-            return;
         }
     }
 }

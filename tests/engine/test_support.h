@@ -1,5 +1,6 @@
 // Shared helpers of the engine tests: one call of either move search captured as a comparable
-// value, over the boards as letters and the scripted random source that all tests share.
+// value, over the boards as letters and the scripted random source that all tests share, and
+// every valid position of a small board in turn.
 #pragma once
 
 #include "engine/board.h"
@@ -57,6 +58,42 @@ inline Choice Literal(engine::Board& board, bool endgame, int32_t k) {
                                                     c.ToCol, c.ToRow);
     c.Draws = static_cast<int>(random.Calls);
     return c;
+}
+
+// A board of empty cells.
+inline engine::Board EmptyBoard(int32_t rows, int32_t cols) {
+    return engine::Board{rows, cols,
+                         std::vector<engine::CellState>(static_cast<std::size_t>(rows) *
+                                                            static_cast<std::size_t>(cols),
+                                                        engine::Empty)};
+}
+
+inline void SetPieces(engine::Board& board, int32_t r, int32_t b, int32_t w) {
+    engine::StateAt(board, r, b) = engine::Black;
+    engine::StateAt(board, r, w) = engine::White;
+}
+
+// Every valid position of the given size, one black and one white piece a row, in turn, until
+// visit returns false.
+template <class Visit> void ForEveryPosition(int32_t rows, int32_t cols, Visit visit) {
+    const int32_t placements = cols * (cols - 1);
+    int64_t positions = 1;
+    for (int32_t r = 0; r < rows; ++r) {
+        positions *= placements;
+    }
+    for (int64_t index = 0; index < positions; ++index) {
+        engine::Board board = EmptyBoard(rows, cols);
+        int64_t rest = index;
+        for (int32_t r = 0; r < rows; ++r, rest /= placements) {
+            const auto placement = static_cast<int32_t>(rest % placements);
+            const int32_t b = placement / (cols - 1);
+            const int32_t other = placement % (cols - 1);
+            SetPieces(board, r, b, other < b ? other : other + 1);
+        }
+        if (!visit(board)) {
+            return;
+        }
+    }
 }
 
 } // namespace enginetest
