@@ -40,30 +40,26 @@ int main(int argc, char** argv) {
                          KelvaroNoun, KelvaroTranslations, KelvaroHelpNote};
     program.SettingsName = KelvaroSettingsName;
     // A bad position or seed is a mistake on the command line like any other: refused on one
-    // line, with or without a display.
+    // line, with or without a display. A good one is kept as it is read, once; the last given
+    // wins, as it does for every option.
+    std::optional<engine::Board> position;
+    // A seed replays the computer's choices and its levels' mistakes, move for move.
+    std::optional<std::uint32_t> seed;
     program.Options = {
         {"position", "CODE", "start with the position CODE set up, as Ctrl+C copies it",
-         [](const std::string& code) {
-             const engine::PositionReading reading = engine::ReadPositionCode(code);
-             return reading.Position ? std::string() : CodeFaultLine(reading);
+         [&position](const std::string& code) {
+             engine::PositionReading reading = engine::ReadPositionCode(code);
+             position = std::move(reading.Position);
+             return position ? std::string() : CodeFaultLine(reading);
          }},
         {"seed", "N", "make the computer's choices from N (0 to 4294967295), to play a game again",
-         [](const std::string& given) {
-             return SeedOf(given) ? std::string()
-                                  : "'" + given + "' is no whole number from 0 to 4294967295";
+         [&seed](const std::string& given) {
+             seed = SeedOf(given);
+             return seed ? std::string()
+                         : "'" + given + "' is no whole number from 0 to 4294967295";
          }}};
     if (const std::optional<int> status = Application->ReadCommandLine(argc, argv, program)) {
         return *status;
-    }
-    // The command line's values are good by now.
-    std::optional<engine::Board> position;
-    if (const std::optional<std::string> code = Application->Option("position")) {
-        position = engine::ReadPositionCode(*code).Position;
-    }
-    // A seed replays the computer's choices and its levels' mistakes, move for move.
-    std::optional<std::uint32_t> seed;
-    if (const std::optional<std::string> given = Application->Option("seed")) {
-        seed = SeedOf(*given);
     }
     // The boxes' title is the program's name, which a Japanese voice would spell out.
     //: The program's name, "Kelvaro", the title of its boxes, as a screen reader says it; in
